@@ -1,0 +1,60 @@
+#include "benchmark/speed_test.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace kavro {
+namespace {
+
+struct RatingRow {
+    std::int64_t threshold;
+    std::string_view text;
+};
+
+// Ascending by threshold. The first and last texts open with U+00AB and
+// U+00BB: below the slowest and above the fastest processor listed.
+constexpr std::array<RatingRow, 13> kRatingTable{{
+    {0, "\u00ABPentium 100"},
+    {15, "Pentium 100"},
+    {17, "Pentium 150"},
+    {19, "Pentium 166"},
+    {21, "Pentium 200"},
+    {27, "Pentium 233"},
+    {35, "Pentium 266"},
+    {39, "Pentium 300"},
+    {45, "Pentium 333"},
+    {51, "Pentium 350"},
+    {56, "Pentium 400"},
+    {62, "Pentium 450"},
+    {66, "\u00BBPentium 450"},
+}};
+
+}  // namespace
+
+std::int64_t ScoreFor(std::uint64_t PassCount) {
+    const double quotient = static_cast<double>(PassCount) / PassesPerPoint;
+    const double below = std::floor(quotient);
+    const double fraction = quotient - below;
+    // Decided explicitly rather than through the floating-point rounding
+    // mode, which other code in the process could have changed.
+    const bool belowIsOdd = std::fmod(below, 2.0) != 0.0;
+    const bool roundUp = fraction > 0.5 || (fraction == 0.5 && belowIsOdd);
+    return static_cast<std::int64_t>(roundUp ? below + 1.0 : below);
+}
+
+std::string RatingFor(std::int64_t Score) {
+    std::string_view rating;
+    // Every row is tested; the last one exceeded wins.
+    for (const RatingRow& row : kRatingTable) {
+        if (Score > row.threshold) rating = row.text;
+    }
+    return std::string(rating);
+}
+
+SpeedTestResult RunSpeedTest() {
+    std::chrono::steady_clock clock;
+    return RunSpeedTestWith(clock);
+}
+
+}  // namespace kavro

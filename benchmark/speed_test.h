@@ -1,0 +1,96 @@
+// The measuring core.
+//
+// One measurement counts how many times, within a window of WindowSeconds,
+// the loop can read the clock. Each pass does exactly four things: count
+// itself, read the clock, subtract the start time and compare with the
+// window. The cost of one pass is therefore the unit every score is measured
+// in; anything added to the loop would change the scale of all scores.
+//
+// Data flow: RunSpeedTest() -> CountPassesInWindow(clock) -> PassCount
+//            -> ScoreFor(PassCount) -> Score -> RatingFor(Score) -> Rating.
+//
+// The loop is a template over the clock so that tests can drive it with a
+// scripted clock, while the program's own instantiation inlines
+// std::chrono::steady_clock with no indirection per pass.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace kavro {
+
+// Length of the measuring window, compared as the whole number 3.
+inline constexpr int WindowSeconds = 3;
+// Passes of the measuring loop that make one point of score.
+inline constexpr int PassesPerPoint = 1000;
+
+struct SpeedTestResult {
+    std::uint64_t PassCount = 0;
+    // 64 bits wide: a current processor scores tens of thousands, far past
+    // what a 16-bit score could hold.
+    std::int64_t Score = 0;
+    // UTF-8; empty when no rating applies.
+    std::string Rating;
+};
+
+// Reads a clock as single-precision seconds since an anchor taken when the
+// reader is made. Counting from a fresh anchor keeps the float small, so its
+// steps stay far finer than a pass; a monotonic clock keeps the window exact
+// when the wall clock passes midnight or is set back.
+template <typename Clock>
+class SecondsSinceAnchor {
+public:
+    explicit SecondsSinceAnchor(Clock& clock) : clock_(clock), anchor_(clock_.now()) {}
+
+    float Read() {
+        // A multiplication rather than duration<float>'s division: it keeps
+        // the pass close to the cost of the clock read itself.
+        return static_cast<float>((clock_.now() - anchor_).count()) * kSecondsPerTick;
+    }
+
+private:
+    static constexpr float kSecondsPerTick =
+        static_cast<float>(Clock::period::num) / static_cast<float>(Clock::period::den);
+
+    Clock& clock_;
+    typename Clock::time_point anchor_;
+};
+
+// The measuring loop. Returns the number of passes, at least 1: the pass that
+// first sees the window elapsed is itself counted.
+template <typename Clock>
+std::uint64_t CountPassesInWindow(Clock& clock) {
+    SecondsSinceAnchor<Clock> seconds(clock);
+    const float startTime = seconds.Read();
+    std::uint64_t PassCount = 0;
+    for (;;) {
+        ++PassCount;
+        const float reading = seconds.Read();
+        if (reading - startTime >= WindowSeconds) break;
+    }
+    return PassCount;
+}
+
+// PassCount / 1000 as a real quotient, rounded to the nearest integer, a
+// quotient exactly halfway going to the even neighbour (15.5 -> 16, 16.5 -> 16).
+std::int64_t ScoreFor(std::uint64_t PassCount);
+
+// The text of the last rating row whose threshold Score exceeds; empty when
+// Score exceeds none (0 and below).
+std::string RatingFor(std::int64_t Score);
+
+template <typename Clock>
+SpeedTestResult RunSpeedTestWith(Clock& clock) {
+    SpeedTestResult result;
+    result.PassCount = CountPassesInWindow(clock);
+    result.Score = ScoreFor(result.PassCount);
+    result.Rating = RatingFor(result.Score);
+    return result;
+}
+
+// One measurement on the steady clock. Blocks the calling thread for a little
+// over WindowSeconds and touches nothing outside itself.
+SpeedTestResult RunSpeedTest();
+
+}  // namespace kavro
