@@ -1,0 +1,58 @@
+// The information dialog: what the program does, where to send results and
+// find updates, who tested it, and a button that starts the operating
+// system's System Information tool.
+//
+// Every load shows the same fixed content and beeps once. OK, Enter, Esc and
+// the close box all end in the same unload: the window closes and is deleted,
+// and the next showing loads it afresh.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    // `beep` sounds the load signal; empty means the system beep.
+    explicit frmAbout(std::function<void()> beep = {});
+
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
+    // The fixed texts, for anyone who needs them verbatim.
+    static QString DescriptionText();
+    static QString TesterNames();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Esc presses OK, as Enter does.
+    void reject() override;
+
+private:
+    void CreateControls();
+    void ConnectSignals();
+    void Form_Load();
+
+    std::function<void()> beep_;
+
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label7 = nullptr;
+};

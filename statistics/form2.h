@@ -1,0 +1,25 @@
+// The statistics window: the scores of known systems as a fixed bar-chart
+// picture. Nothing in it is computed and it never changes; the main window
+// opens it and it holds no data of its own.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+class Form2 : public QWidget {
+    Q_OBJECT
+
+public:
+    Form2();
+
+    // Places the window just to the right of the main window, or wherever it
+    // fits on that screen.
+    void PlaceBeside(const QWidget& mainWindow);
+
+private:
+    void CreateControls();
+
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+};

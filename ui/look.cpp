@@ -1,0 +1,63 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace kavro {
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                 TwipsToPixels(height));
+}
+
+QString VersionText() { return QStringLiteral(KAVRO_VERSION); }
+
+QFont MakeFont(const QString& face, double points, bool bold) {
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void RegisterFontSubstitutes() {
+    // Liberation Sans and Serif share the metrics of Arial and Times New
+    // Roman, the nearest free faces to the Windows bitmap fonts.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("BrushScript BT"), QStringLiteral("Kaushan Script"));
+}
+
+void ApplyProgramLook() {
+    RegisterFontSubstitutes();
+    QApplication::setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    // Fusion draws button faces and frames in the palette's colours on every
+    // platform, so the coloured faces look the same everywhere.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void TightenToFit(QLabel& label) {
+    const int available = label.contentsRect().height();
+    QFont font = label.font();
+    for (double spacing = 100.0; spacing >= 90.0; spacing -= 1.0) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        label.setFont(font);
+        if (label.heightForWidth(label.width()) <= available) return;
+    }
+}
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                    screen->availableGeometry())
+                    .topLeft());
+}
+
+}  // namespace kavro

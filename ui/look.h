@@ -1,0 +1,74 @@
+// What every KAVRO window shares: the unit its layout is written in, the
+// fonts it asks for, its colours, and the way a window is shown at most once.
+//
+// Layouts are written in twips, as the windows were designed, and pass
+// through TwipsToPixels into Qt's device-independent pixels; Qt then scales
+// the whole window on high-DPI screens.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace kavro {
+
+// 15 twips to a pixel at 96 dots per inch.
+constexpr int TwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+// A rectangle given in twips, in pixels.
+QRect TwipsRect(int left, int top, int width, int height);
+
+// The light blue that the secondary windows and the graph button share.
+inline QColor LightBlue() { return QColor(185, 218, 255); }
+
+// The program's version, as the windows show it ("1.15").
+QString VersionText();
+
+// A font by face name, point size and weight.
+QFont MakeFont(const QString& face, double points, bool bold);
+
+// Where a face the windows name is missing (on systems other than Windows),
+// Qt falls back to a free face of the same metrics and feel.
+void RegisterFontSubstitutes();
+
+// The look of the whole program: font substitutes, the default interface
+// font and a style that honours the colours the windows set. Call once,
+// after the QApplication exists.
+void ApplyProgramLook();
+
+// Narrows the letter spacing of a word-wrapped label, a step at a time, until
+// its whole text fits its box. Where a substitute face runs wider than the
+// one the layout was made for, the last line would otherwise be cut off.
+void TightenToFit(QLabel& label);
+
+// Places a top-level window so that its client area is centred on the screen.
+void CentreOnScreen(QWidget& window);
+
+// Shows the window held in `slot`, making it first with `create` when there
+// is none. A window made here is deleted when it is closed, which empties
+// the slot; an open one is only brought to the front.
+// Returns true when a new window was made.
+template <typename Window, typename Create>
+bool ShowOnce(QPointer<Window>& slot, Create create) {
+    if (slot) {
+        slot->show();
+        slot->raise();
+        slot->activateWindow();
+        return false;
+    }
+    slot = create();
+    slot->setAttribute(Qt::WA_DeleteOnClose);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return true;
+}
+
+}  // namespace kavro
