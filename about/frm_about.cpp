@@ -74,6 +74,9 @@ void frmAbout::CreateControls() {
     // A tool window has no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Qt does not count tool windows as keeping the program alive; this one
+    // does, as the last window open.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(TwipsToPixels(8190), TwipsToPixels(3570));
     setWindowIcon(kavro::pictures::AboutIcon());
     SetColours(this, kavro::LightBlue(), QApplication::palette().color(QPalette::WindowText));
@@ -84,14 +87,16 @@ void frmAbout::CreateControls() {
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picIcon->setPixmap(kavro::pictures::Chip32());
     picIcon->move(TwipsToPixels(240), TwipsToPixels(0));
-    picIcon->resize(picIcon->pixmap().size() + QSize(2 * picIcon->frameWidth(), 2 * picIcon->frameWidth()));
+    picIcon->resize(picIcon->pixmap().size() +
+                    QSize(2 * picIcon->frameWidth(), 2 * picIcon->frameWidth()));
     picIcon->setAccessibleName(QStringLiteral("KAVRO"));
 
     lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("KAVRO"), TwipsRect(1080, 0, 1365, 360));
     lblTitle->setFont(MakeFont(QStringLiteral("Arial"), 12, true));
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Version ") + kavro::VersionText(),
                        TwipsRect(1080, 360, 1095, 255));
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Information"), TwipsRect(2880, 120, 2775, 495));
+    Label1 =
+        MakeLabel(this, "Label1", QStringLiteral("Information"), TwipsRect(2880, 120, 2775, 495));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(MakeFont(QStringLiteral("BrushScript BT"), 18, false));
 

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <array>
 #include <functional>
 
@@ -19,7 +18,7 @@ class QPushButton;
 class frmAbout : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // `beep` sounds the load signal; empty means the system beep.
     explicit frmAbout(std::function<void()> beep = {});
 
@@ -30,12 +29,12 @@ public:
     static QString DescriptionText();
     static QString TesterNames();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     // Esc presses OK, as Enter does.
     void reject() override;
 
-private:
+  private:
     void CreateControls();
     void ConnectSignals();
     void Form_Load();

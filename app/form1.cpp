@@ -22,15 +22,24 @@ namespace {
 
 // Scores measured on known systems, fastest first.
 const char* const kReferenceScores[] = {
-    "64, Pentium II 450MHz Vorn (100x4.5)", "64, Celeron 333A @416 (83x5)",
-    "63, Celeron 300A @464 (103x4.5)",      "58, Pentium II 400MHz Vorn (100x4)",
-    "55, Celeron SL2YN @412 (104x4)",       "52, Pentium II 350MHz (100x3.5)",
-    "48, Pentium II 333MHz (66x5)",         "45, Celeron 300A (66x4.5)",
-    "45, Celeron SL2TR @412 (104x4)",       "43, Penium II 300MHz (66x4.5)",
-    "42, AMD K6-2 300 @350 (100x3.5)",      "40, Cyrix M II 300 (75x3)",
-    "40, Celeron SL2QG @412 (104x4)",       "37, Pentium II 266MHz (66x4)",
-    "37, AMD K6-2 300MHz (100x3)",          "27, Celeron 266MHz (66x4)",
-    "25, Pentium 200MMX (66x3)",            "22, Cyrix 6x86L 200 (75x2)",
+    "64, Pentium II 450MHz Vorn (100x4.5)",
+    "64, Celeron 333A @416 (83x5)",
+    "63, Celeron 300A @464 (103x4.5)",
+    "58, Pentium II 400MHz Vorn (100x4)",
+    "55, Celeron SL2YN @412 (104x4)",
+    "52, Pentium II 350MHz (100x3.5)",
+    "48, Pentium II 333MHz (66x5)",
+    "45, Celeron 300A (66x4.5)",
+    "45, Celeron SL2TR @412 (104x4)",
+    "43, Penium II 300MHz (66x4.5)",
+    "42, AMD K6-2 300 @350 (100x3.5)",
+    "40, Cyrix M II 300 (75x3)",
+    "40, Celeron SL2QG @412 (104x4)",
+    "37, Pentium II 266MHz (66x4)",
+    "37, AMD K6-2 300MHz (100x3)",
+    "27, Celeron 266MHz (66x4)",
+    "25, Pentium 200MMX (66x3)",
+    "22, Cyrix 6x86L 200 (75x2)",
     "16, Pentium 100 (66x1.5)",
 };
 
@@ -103,8 +112,8 @@ void Form1::CreateControls() {
 
     Image2 = MakeImage(this, "Image2", pictures::Logo(), TwipsRect(120, 120, 2400, 405),
                        QStringLiteral("KAVRO"));
-    Image1 = MakeImage(this, "Image1", pictures::ProcessorCard(),
-                       TwipsRect(2640, 120, 1890, 1500), QStringLiteral("Processor card"));
+    Image1 = MakeImage(this, "Image1", pictures::ProcessorCard(), TwipsRect(2640, 120, 1890, 1500),
+                       QStringLiteral("Processor card"));
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("START"), TwipsRect(480, 600, 1695, 495),
                           QStringLiteral("Press this button to start KAVRO"));
@@ -157,7 +166,8 @@ void Form1::CreateControls() {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(TwipsRect(240, 2280, 4215, 840));
-    List1->setToolTip(QStringLiteral("These are previous tested systems, with their represented values"));
+    List1->setToolTip(
+        QStringLiteral("These are previous tested systems, with their represented values"));
     List1->setAccessibleName(List1->toolTip());
     QPalette white = List1->palette();
     white.setColor(QPalette::Base, Qt::white);

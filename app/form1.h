@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 
@@ -37,7 +36,7 @@ struct Form1Hooks {
 class Form1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit Form1(Form1Hooks hooks = {});
     ~Form1() override;
 
@@ -46,10 +45,10 @@ public:
     void Command3_Click();
     void Command4_Click();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void CreateControls();
     void ConnectSignals();
     void Form_Load();

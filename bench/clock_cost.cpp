@@ -2,11 +2,11 @@
 // steady clock, the floor for any pass that must read the clock once.
 // The two are measured alternately in one process so that both see the same
 // machine state. Prints nanoseconds per read and per pass, and their ratio.
-#include "benchmark/speed_test.h"
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+
+#include "benchmark/speed_test.h"
 
 namespace {
 

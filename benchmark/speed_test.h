@@ -40,7 +40,7 @@ struct SpeedTestResult {
 // when the wall clock passes midnight or is set back.
 template <typename Clock>
 class SecondsSinceAnchor {
-public:
+  public:
     explicit SecondsSinceAnchor(Clock& clock) : clock_(clock), anchor_(clock_.now()) {}
 
     float Read() {
@@ -49,7 +49,7 @@ public:
         return static_cast<float>((clock_.now() - anchor_).count()) * kSecondsPerTick;
     }
 
-private:
+  private:
     static constexpr float kSecondsPerTick =
         static_cast<float>(Clock::period::num) / static_cast<float>(Clock::period::den);
 

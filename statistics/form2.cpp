@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
-
 #include <algorithm>
 
 #include "resources/pictures.h"

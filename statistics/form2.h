@@ -10,14 +10,14 @@ class QLabel;
 class Form2 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     Form2();
 
     // Places the window just to the right of the main window, or wherever it
     // fits on that screen.
     void PlaceBeside(const QWidget& mainWindow);
 
-private:
+  private:
     void CreateControls();
 
     QLabel* Label1 = nullptr;

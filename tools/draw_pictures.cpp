@@ -18,7 +18,6 @@
 #include <QRadialGradient>
 #include <QTransform>
 #include <QtEndian>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,10 +33,10 @@ namespace {
 // The 16 colours of the classic Windows palette, for the 16-colour icons.
 const QList<QRgb>& SixteenColourPalette() {
     static const QList<QRgb> palette = {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     return palette;
 }
 
@@ -185,7 +184,7 @@ void SaveIco(const std::vector<QImage>& images, const QString& path) {
 
 // Smooth value noise in [0, 1], for textures.
 class ValueNoise {
-public:
+  public:
     explicit ValueNoise(unsigned seed) {
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -214,9 +213,11 @@ public:
         return sum / total;
     }
 
-private:
+  private:
     static double Smooth(double t) { return t * t * (3 - 2 * t); }
-    double Lattice(int x, int y) const { return lattice_[((x & 255) * 131 + (y & 255) * 31) & 1023]; }
+    double Lattice(int x, int y) const {
+        return lattice_[((x & 255) * 131 + (y & 255) * 31) & 1023];
+    }
 
     std::array<double, 1024> lattice_{};
 };
@@ -340,8 +341,8 @@ void DrawTriangleIcon(QPainter& p, double s) {
     p.drawRect(QRectF(1 * m, 1 * m, 14 * m, 14 * m));
     p.setPen(QPen(Qt::black, std::max(1.0, m * 1.2)));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF({QPointF(8 * m, 3.2 * m), QPointF(13 * m, 12.5 * m),
-                             QPointF(3 * m, 12.5 * m)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(8 * m, 3.2 * m), QPointF(13 * m, 12.5 * m), QPointF(3 * m, 12.5 * m)}));
 }
 
 // Dark blue marble: veins bent by fractal noise, crossed by fine fibres.
@@ -353,7 +354,8 @@ QImage DrawBackground() {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const double turbulence = noise.Fractal(x / 48.0, y / 48.0, 5);
-            const double vein = std::abs(std::sin((x * 0.018 + y * 0.011) * 3.1 + turbulence * 9.0));
+            const double vein =
+                std::abs(std::sin((x * 0.018 + y * 0.011) * 3.1 + turbulence * 9.0));
             const double shade = noise.Fractal(x / 90.0 + 11, y / 90.0 + 5, 3);
             QColor c = Mix(deep, mid, shade * 1.3);
             c = Mix(c, light, std::pow(1.0 - vein, 9.0) * 0.8);
@@ -369,8 +371,8 @@ QImage DrawBackground() {
         const double angle = 0.55 + (unit(random) - 0.5) * 0.5;
         const double length = 6 + unit(random) * 26;
         const int alpha = 20 + static_cast<int>(unit(random) * 50);
-        const QColor fibre = unit(random) < 0.7 ? QColor(120, 150, 230, alpha)
-                                                : QColor(0, 0, 20, alpha);
+        const QColor fibre =
+            unit(random) < 0.7 ? QColor(120, 150, 230, alpha) : QColor(0, 0, 20, alpha);
         p.setPen(QPen(fibre, 0.6 + unit(random) * 0.6));
         QPainterPath path(QPointF(x, y));
         path.quadTo(QPointF(x + std::cos(angle) * length * 0.5 + (unit(random) - 0.5) * 6,
@@ -475,7 +477,8 @@ QImage DrawProcessorCard() {
     p.setPen(QPen(QColor(5, 5, 6), 1));
     p.drawRoundedRect(shell, 4, 4);
     p.setPen(QPen(QColor(120, 120, 128), 1));
-    p.drawLine(QPointF(shell.left() + 4, shell.top() + 1.5), QPointF(shell.right() - 4, shell.top() + 1.5));
+    p.drawLine(QPointF(shell.left() + 4, shell.top() + 1.5),
+               QPointF(shell.right() - 4, shell.top() + 1.5));
 
     const QRectF plate(24, 16, 122, 52);
     QLinearGradient steel(plate.topLeft(), plate.bottomRight());

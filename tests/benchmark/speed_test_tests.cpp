@@ -1,5 +1,3 @@
-#include "benchmark/speed_test.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,13 +6,15 @@
 #include <ostream>
 #include <vector>
 
+#include "benchmark/speed_test.h"
+
 namespace kavro {
 namespace {
 
 // A clock that replays a fixed list of readings, in seconds. The first two
 // readings are the anchor and the start time.
 class ScriptedClock {
-public:
+  public:
     using duration = std::chrono::nanoseconds;
     using rep = duration::rep;
     using period = duration::period;
@@ -28,12 +28,13 @@ public:
         // loop ends instead of hanging the test.
         const double reading = next_ < seconds_.size() ? seconds_[next_] : 1e6;
         ++next_;
-        return time_point(std::chrono::duration_cast<duration>(std::chrono::duration<double>(reading)));
+        return time_point(
+            std::chrono::duration_cast<duration>(std::chrono::duration<double>(reading)));
     }
 
     std::size_t ReadingsTaken() const { return next_; }
 
-private:
+  private:
     std::vector<double> seconds_;
     std::size_t next_ = 0;
 };
@@ -60,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RatingCase{66, "Pentium 450"}, RatingCase{67, "\u00BBPentium 450"},
                     RatingCase{87'000, "\u00BBPentium 450"},
                     RatingCase{std::numeric_limits<std::int64_t>::max(), "\u00BBPentium 450"},
-                    RatingCase{-1, ""},
-                    RatingCase{std::numeric_limits<std::int64_t>::min(), ""}));
+                    RatingCase{-1, ""}, RatingCase{std::numeric_limits<std::int64_t>::min(), ""}));
 
 TEST(RatingForTest, MarksAreTheTwoByteUtf8Guillemets) {
     EXPECT_EQ(RatingFor(1).substr(0, 2), "\xC2\xAB");
@@ -77,15 +77,18 @@ void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.passCount << " pas
 
 class ScoreForTest : public testing::TestWithParam<ScoreCase> {};
 
-TEST_P(ScoreForTest, RoundsHalfToEven) { EXPECT_EQ(ScoreFor(GetParam().passCount), GetParam().score); }
+TEST_P(ScoreForTest, RoundsHalfToEven) {
+    EXPECT_EQ(ScoreFor(GetParam().passCount), GetParam().score);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, ScoreForTest,
-    testing::Values(ScoreCase{1, 0}, ScoreCase{499, 0}, ScoreCase{500, 0}, ScoreCase{501, 1},
-                    ScoreCase{1500, 2}, ScoreCase{15500, 16}, ScoreCase{16500, 16},
-                    ScoreCase{17500, 18}, ScoreCase{17499, 17},
-                    // Past what a 16-bit score could hold.
-                    ScoreCase{32'767'500, 32768}, ScoreCase{87'123'456, 87123}));
+INSTANTIATE_TEST_SUITE_P(Counts, ScoreForTest,
+                         testing::Values(ScoreCase{1, 0}, ScoreCase{499, 0}, ScoreCase{500, 0},
+                                         ScoreCase{501, 1}, ScoreCase{1500, 2},
+                                         ScoreCase{15500, 16}, ScoreCase{16500, 16},
+                                         ScoreCase{17500, 18}, ScoreCase{17499, 17},
+                                         // Past what a 16-bit score could hold.
+                                         ScoreCase{32'767'500, 32768},
+                                         ScoreCase{87'123'456, 87123}));
 
 TEST(CountPassesInWindowTest, AReadingOfExactlyThreeSecondsEndsTheWindowAndIsCounted) {
     ScriptedClock clock({100.0, 100.0, 101.0, 102.0, 103.0, 104.0});

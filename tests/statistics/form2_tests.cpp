@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "statistics/form2.h"
+#include "support/window_testing.h"
+
+namespace {
+
+using kavro::testing::Find;
+using kavro::testing::GeometryCase;
+
+TEST(Form2Window, IsAFixedLightBlueWindowWithItsChart) {
+    Form2 form;
+    EXPECT_EQ(form.windowTitle(), "KAVRO STATISTICS");
+    EXPECT_EQ(form.size(), QSize(420, 251));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(185, 218, 255));
+    EXPECT_FALSE(form.windowIcon().isNull());
+
+    for (const GeometryCase& expected :
+         {GeometryCase{"Label1", 0, 0, 417, 17}, GeometryCase{"Image1", 0, 16, 418, 237}}) {
+        kavro::testing::ExpectGeometry(form, expected);
+    }
+
+    const auto* title = Find<QLabel>(form, "Label1");
+    EXPECT_EQ(title->text(), "GRAPHICAL OUTPUT OF KAVRO SCORES");
+    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(title->font().family(), "MS Sans Serif");
+    EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(title->font().bold());
+
+    // At its natural size: the box is the picture plus its border.
+    const auto* chart = Find<QLabel>(form, "Image1");
+    EXPECT_EQ(chart->pixmap().size(), QSize(414, 233));
+    EXPECT_FALSE(chart->hasScaledContents());
+    EXPECT_EQ(chart->contentsRect().size(), QSize(414, 233));
+}
+
+}  // namespace
