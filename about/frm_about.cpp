@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
+#include "about/launcher/sys_info_launcher.h"
 #include "resources/pictures.h"
 #include "ui/look.h"
 
@@ -40,7 +42,8 @@ QLine TwipsLine(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-frmAbout::frmAbout(std::function<void()> beep) : beep_(std::move(beep)) {
+frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform)
+    : beep_(std::move(beep)), platform_(platform) {
     CreateControls();
     ConnectSignals();
     Form_Load();
@@ -163,7 +166,17 @@ void frmAbout::Form_Load() {
 
 void frmAbout::cmdOK_Click() { done(QDialog::Accepted); }
 
-void frmAbout::cmdSysInfo_Click() {}
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+
+void frmAbout::StartSysInfo() {
+    kavro::StartSysInfo(platform_, [this](const std::string& text, const std::string& title) {
+        QMessageBox message(QMessageBox::NoIcon, QString::fromStdString(title),
+                            QString::fromStdString(text), QMessageBox::Ok, this);
+        message.setObjectName(QStringLiteral("SysInfoUnavailable"));
+        message.setWindowModality(Qt::ApplicationModal);
+        message.exec();
+    });
+}
 
 void frmAbout::reject() { cmdOK->click(); }
 

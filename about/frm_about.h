@@ -8,8 +8,9 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <functional>
+
+#include "about/launcher/launcher_platform.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,8 +20,10 @@ class frmAbout : public QDialog {
     Q_OBJECT
 
   public:
-    // `beep` sounds the load signal; empty means the system beep.
-    explicit frmAbout(std::function<void()> beep = {});
+    // `beep` sounds the load signal; empty means the system beep. `platform`
+    // is where System Info looks for the tool and starts it.
+    explicit frmAbout(std::function<void()> beep = {},
+                      kavro::LauncherPlatform& platform = kavro::SystemPlatform());
 
     void cmdOK_Click();
     void cmdSysInfo_Click();
@@ -39,7 +42,10 @@ class frmAbout : public QDialog {
     void ConnectSignals();
     void Form_Load();
 
+    void StartSysInfo();
+
     std::function<void()> beep_;
+    kavro::LauncherPlatform& platform_;
 
     QLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

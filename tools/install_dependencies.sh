@@ -12,6 +12,8 @@ packages=(
     libgtest-dev googletest
     # Font substitutes for faces that only Windows has
     fonts-liberation fonts-kaushanscript
+    # The Windows lane: a cross compiler, and Wine to run its tests
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
 )
 
 missing=()

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "about/frm_about.h"
 #include "app/form1.h"
@@ -210,6 +212,46 @@ TEST_F(FrmAboutFromMainWindow, OkAndTheCloseBoxUnloadTheDialog) {
         EXPECT_TRUE(watched.isNull()) << (closeBox ? "close box" : "OK");
     }
     EXPECT_EQ(beeps_, 2);
+}
+
+TEST(FrmAboutWindow, AltSIsTheAccessKeyOfSystemInfo) {
+    frmAbout dialog([] {});
+    EXPECT_EQ(Find<QPushButton>(dialog, "cmdSysInfo")->shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_S));
+}
+
+// On a system without the registry entries, System Info shows its message
+// and the dialog stays open, clicked or pressed from the keyboard.
+TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) {
+    for (bool keyboard : {true, false}) {
+        QWidget* dialog = PressInfo();
+        ASSERT_NE(dialog, nullptr);
+        QString seenText, seenTitle;
+        int buttons = 0;
+        bool hasIcon = true;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seenText = box->text();
+            seenTitle = box->windowTitle();
+            buttons = box->buttons().size();
+            hasIcon = box->icon() != QMessageBox::NoIcon;
+            box->button(QMessageBox::Ok)->click();
+        });
+        if (keyboard) {
+            auto* button = Find<QPushButton>(*dialog, "cmdSysInfo");
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+        }
+        EXPECT_EQ(seenText, "System Information Is Unavailable At This Time") << keyboard;
+        EXPECT_EQ(seenTitle, "KAVRO");
+        EXPECT_EQ(buttons, 1);
+        EXPECT_FALSE(hasIcon);
+        FlushDeletes();
+        EXPECT_EQ(OpenWindows("frmAbout").size(), 1) << "the dialog stays open";
+    }
 }
 
 }  // namespace
