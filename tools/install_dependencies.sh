@@ -8,8 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # Toolkit
     qt6-base-dev libgl-dev
-    # Tests
-    libgtest-dev googletest
+    # Tests, and the validators of the desktop entry and metainfo
+    libgtest-dev googletest desktop-file-utils appstream
     # Font substitutes for faces that only Windows has
     fonts-liberation fonts-kaushanscript
     # The Windows lane: a cross compiler, and Wine to run its tests
