@@ -5,7 +5,7 @@
 PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test build configure deps bench clean windows pictures
+.PHONY: run test build configure deps bench clean windows pictures package
 
 run: build
 	$(BUILD_DIR)/app/kavro
@@ -30,6 +30,10 @@ deps:
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
 	build/release/bench/clock_cost
+
+package:
+	@$(MAKE) --no-print-directory build PRESET=release
+	cd build/release && cpack
 
 pictures: configure
 	cmake --build --preset $(PRESET) --target pictures
