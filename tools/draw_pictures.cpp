@@ -156,6 +156,7 @@ void SaveIco(const std::vector<QImage>& images, const QString& path) {
     Put16(out, 1);
     Put16(out, static_cast<quint16>(images.size()));
     std::vector<QByteArray> bitmaps;
+    bitmaps.reserve(images.size());
     for (const QImage& image : images) bitmaps.push_back(IconBitmap(image));
 
     quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
@@ -456,7 +457,8 @@ QImage DrawProcessorCard() {
         p.drawLine(QPointF(x, card.top() + 3), QPointF(x + 4, card.bottom() - 12));
     }
     const QRectF fingers(card.left() + 6, card.bottom() - 9, card.width() - 12, 8);
-    for (double x = fingers.left(); x < fingers.right() - 1; x += 3.0) {
+    for (int finger = 0; fingers.left() + finger * 3.0 < fingers.right() - 1; ++finger) {
+        const double x = fingers.left() + finger * 3.0;
         if (std::abs(x - (fingers.left() + fingers.width() * 0.62)) < 3) continue;  // the key notch
         QLinearGradient gold(x, fingers.top(), x, fingers.bottom());
         gold.setColorAt(0, QColor(255, 226, 120));
@@ -490,7 +492,8 @@ QImage DrawProcessorCard() {
     p.setPen(QPen(QColor(60, 62, 70), 1));
     p.drawRoundedRect(plate, 2, 2);
     p.setPen(QPen(QColor(255, 255, 255, 60), 0.5));
-    for (double y = plate.top() + 2; y < plate.bottom() - 1; y += 2.0) {
+    for (int line = 0; plate.top() + 2 + line * 2.0 < plate.bottom() - 1; ++line) {
+        const double y = plate.top() + 2 + line * 2.0;
         p.drawLine(QPointF(plate.left() + 2, y), QPointF(plate.right() - 2, y));
     }
 
@@ -587,7 +590,7 @@ QImage DrawChart() {
     p.drawLine(QPointF(plotLeft, plotBottom), QPointF(plotRight, plotBottom));
 
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        const double top = plotTop + i * rowHeight + 2.5;
+        const double top = plotTop + static_cast<double>(i) * rowHeight + 2.5;
         const double height = rowHeight - 5;
         const QRectF bar(plotLeft + 0.5, top, bars[i].score * perPoint, height);
 

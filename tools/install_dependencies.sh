@@ -14,6 +14,8 @@ packages=(
     fonts-liberation fonts-kaushanscript
     # The Windows lane: a cross compiler, and Wine to run its tests
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
+    # The reliability lane: clang and libFuzzer, and the static checks
+    clang libclang-rt-14-dev clang-tidy clang-format cppcheck
 )
 
 missing=()

@@ -45,8 +45,8 @@ void ApplyProgramLook() {
 void TightenToFit(QLabel& label) {
     const int available = label.contentsRect().height();
     QFont font = label.font();
-    for (double spacing = 100.0; spacing >= 90.0; spacing -= 1.0) {
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    for (int percent = 100; percent >= 90; --percent) {
+        font.setLetterSpacing(QFont::PercentageSpacing, percent);
         label.setFont(font);
         if (label.heightForWidth(label.width()) <= available) return;
     }

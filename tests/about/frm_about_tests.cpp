@@ -227,7 +227,7 @@ TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) 
         QWidget* dialog = PressInfo();
         ASSERT_NE(dialog, nullptr);
         QString seenText, seenTitle;
-        int buttons = 0;
+        qsizetype buttons = 0;
         bool hasIcon = true;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
