@@ -75,12 +75,10 @@ void frmAbout::CreateControls() {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("KAVRO RESULTS"));
     // A tool window has no taskbar button.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    kavro::MakeFixedWindow(*this, Qt::Tool, 8190, 3570);
     // Qt does not count tool windows as keeping the program alive; this one
     // does, as the last window open.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(TwipsToPixels(8190), TwipsToPixels(3570));
     setWindowIcon(kavro::pictures::AboutIcon());
     SetColours(this, kavro::LightBlue(), QApplication::palette().color(QPalette::WindowText));
 

@@ -102,10 +102,7 @@ Form1::~Form1() {
 void Form1::CreateControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KAVRO"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(TwipsToPixels(4680), TwipsToPixels(3420));
+    kavro::MakeFixedWindow(*this, Qt::Window, 4680, 3420);
 
     setWindowIcon(pictures::ChipIcon());
     background_ = pictures::Background();

@@ -9,17 +9,13 @@
 #include "ui/look.h"
 
 using kavro::TwipsRect;
-using kavro::TwipsToPixels;
 
 Form2::Form2() { CreateControls(); }
 
 void Form2::CreateControls() {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("KAVRO STATISTICS"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(TwipsToPixels(6300), TwipsToPixels(3765));
+    kavro::MakeFixedWindow(*this, Qt::Window, 6300, 3765);
     setWindowIcon(kavro::pictures::BarChartIcon());
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -44,19 +40,31 @@ void Form2::CreateControls() {
 
 void Form2::PlaceBeside(const QWidget& mainWindow) {
     constexpr int kGap = 12;
-    const QScreen* screen = mainWindow.screen();
     const QRect main = mainWindow.frameGeometry();
-    QPoint place = main.topRight() + QPoint(kGap, 0);
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        const QSize outer = frameGeometry().size().expandedTo(size());
-        if (place.x() + outer.width() > available.right()) {
-            place.setX(main.left() - kGap - outer.width());
-        }
-        place.setX(std::clamp(place.x(), available.left(),
-                              std::max(available.left(), available.right() - outer.width())));
-        place.setY(std::clamp(place.y(), available.top(),
-                              std::max(available.top(), available.bottom() - outer.height())));
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    const QScreen* screen = mainWindow.screen();
+    if (!screen) {
+        move(main.topRight() + QPoint(kGap, 0));
+        return;
     }
-    move(place);
+    const QRect available = screen->availableGeometry();
+    // Right of the main window, else left of it, below it or above it: the
+    // first place where the whole window is on the screen.
+    const QPoint candidates[] = {
+        main.topRight() + QPoint(kGap, 0),
+        main.topLeft() - QPoint(kGap + outer.width(), 0),
+        main.bottomLeft() + QPoint(0, kGap),
+        main.topLeft() - QPoint(0, kGap + outer.height()),
+    };
+    for (const QPoint& candidate : candidates) {
+        if (available.contains(QRect(candidate, outer))) {
+            move(candidate);
+            return;
+        }
+    }
+    // A screen too small for any of them: as near the first as fits.
+    move(std::clamp(candidates[0].x(), available.left(),
+                    std::max(available.left(), available.right() + 1 - outer.width())),
+         std::clamp(candidates[0].y(), available.top(),
+                    std::max(available.top(), available.bottom() + 1 - outer.height())));
 }

@@ -42,6 +42,13 @@ void ApplyProgramLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
+void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int heightTwips) {
+    window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
 void TightenToFit(QLabel& label) {
     const int available = label.contentsRect().height();
     QFont font = label.font();

@@ -43,6 +43,10 @@ void RegisterFontSubstitutes();
 // after the QApplication exists.
 void ApplyProgramLook();
 
+// Makes `window` a top-level window of `type` with a fixed client area given
+// in twips: not resizable, a close box, no minimise or maximise button.
+void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int heightTwips);
+
 // Narrows the letter spacing of a word-wrapped label, a step at a time, until
 // its whole text fits its box. Where a substitute face runs wider than the
 // one the layout was made for, the last line would otherwise be cut off.

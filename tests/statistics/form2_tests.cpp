@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include "statistics/form2.h"
 #include "support/window_testing.h"
@@ -37,6 +39,29 @@ TEST(Form2Window, IsAFixedLightBlueWindowWithItsChart) {
     EXPECT_EQ(chart->pixmap().size(), QSize(414, 233));
     EXPECT_FALSE(chart->hasScaledContents());
     EXPECT_EQ(chart->contentsRect().size(), QSize(414, 233));
+}
+
+// Wherever the main window is, the statistics window lands on the screen
+// and beside it, not over it and not centred.
+TEST(Form2Window, IsPlacedBesideTheMainWindowOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize mainSize(312, 228);
+    const QPoint mainPlaces[] = {
+        screen.topLeft(),
+        QPoint(screen.right() + 1 - mainSize.width(), screen.top()),
+        QPoint(screen.center().x() - mainSize.width() / 2, screen.top()),
+        QPoint(screen.center().x() - mainSize.width() / 2, screen.bottom() + 1 - mainSize.height()),
+    };
+    for (const QPoint& mainPlace : mainPlaces) {
+        QWidget main;
+        main.setGeometry(QRect(mainPlace, mainSize));
+        Form2 form;
+        form.PlaceBeside(main);
+        const QRect placed = form.geometry();
+        EXPECT_TRUE(screen.contains(placed)) << mainPlace.x() << "," << mainPlace.y();
+        EXPECT_FALSE(placed.intersects(main.geometry())) << mainPlace.x() << "," << mainPlace.y();
+        EXPECT_NE(placed.center(), screen.center());
+    }
 }
 
 }  // namespace
