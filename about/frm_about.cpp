@@ -29,10 +29,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
+    kavro::SetColour(*widget, QPalette::Window, background);
+    kavro::SetColour(*widget, QPalette::WindowText, text);
 }
 
 // A line from one point to another, both in twips.

@@ -78,9 +78,7 @@ QLabel* MakeResultLabel(QWidget* parent, const char* name, QRect geometry, const
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ButtonFont());
     label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 0));
-    label->setPalette(palette);
+    kavro::SetColour(*label, QPalette::Window, QColor(255, 255, 0));
     label->setToolTip(tooltip);
     return label;
 }
@@ -121,9 +119,7 @@ void Form1::CreateControls() {
     Command4->setIcon(pictures::BarChart32());
     Command4->setIconSize(QSize(32, 32));
     Command4->setAccessibleName(Command4->toolTip());
-    QPalette face = Command4->palette();
-    face.setColor(QPalette::Button, kavro::LightBlue());
-    Command4->setPalette(face);
+    kavro::SetColour(*Command4, QPalette::Button, kavro::LightBlue());
     Command2 = MakeButton(this, "Command2", QStringLiteral("EXIT"), TwipsRect(1560, 1080, 615, 495),
                           QStringLiteral("Exit this program"));
 
@@ -141,23 +137,19 @@ void Form1::CreateControls() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(TwipsRect(120, 1680, 4455, 1575));
     Frame1->setAutoFillBackground(true);
-    QPalette frame = Frame1->palette();
-    frame.setColor(QPalette::Window, Qt::black);
-    frame.setColor(QPalette::WindowText, frame.color(QPalette::HighlightedText));
-    Frame1->setPalette(frame);
+    kavro::SetColour(*Frame1, QPalette::Window, Qt::black);
+    kavro::SetColour(*Frame1, QPalette::WindowText,
+                     Frame1->palette().color(QPalette::HighlightedText));
 
     Label3[0] = MakeResultLabel(Frame1, "Label3_0", TwipsRect(120, 240, 2055, 255),
                                 QStringLiteral("This is the score output"));
-    QPalette scoreText = Label3[0]->palette();
-    scoreText.setColor(QPalette::WindowText, QColor(64, 0, 0));
-    Label3[0]->setPalette(scoreText);
+    kavro::SetColour(*Label3[0], QPalette::WindowText, QColor(64, 0, 0));
     Label1 = MakeResultLabel(Frame1, "Label1", TwipsRect(2280, 240, 2055, 255),
                              QStringLiteral("This is an estimation of your system"));
     // The frame's palette gives its caption the highlight-text colour; the
     // rating label keeps the default text colour.
-    QPalette ratingText = Label1->palette();
-    ratingText.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    Label1->setPalette(ratingText);
+    kavro::SetColour(*Label1, QPalette::WindowText,
+                     QApplication::palette().color(QPalette::WindowText));
 
     // Made after Frame1, so that it lies over the frame's lower part.
     List1 = new QListWidget(this);
@@ -166,9 +158,7 @@ void Form1::CreateControls() {
     List1->setToolTip(
         QStringLiteral("These are previous tested systems, with their represented values"));
     List1->setAccessibleName(List1->toolTip());
-    QPalette white = List1->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    List1->setPalette(white);
+    kavro::SetColour(*List1, QPalette::Base, Qt::white);
     for (const char* entry : kReferenceScores) List1->addItem(QString::fromUtf8(entry));
 
     setTabOrder(Command1, Command2);

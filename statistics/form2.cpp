@@ -18,9 +18,7 @@ void Form2::CreateControls() {
     kavro::MakeFixedWindow(*this, Qt::Window, 6300, 3765);
     setWindowIcon(kavro::pictures::BarChartIcon());
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kavro::LightBlue());
-    setPalette(background);
+    kavro::SetColour(*this, QPalette::Window, kavro::LightBlue());
 
     Label1 = new QLabel(QStringLiteral("GRAPHICAL OUTPUT OF KAVRO SCORES"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

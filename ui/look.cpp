@@ -16,6 +16,12 @@ QRect TwipsRect(int left, int top, int width, int height) {
 
 QString VersionText() { return QStringLiteral(KAVRO_VERSION); }
 
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
 QFont MakeFont(const QString& face, double points, bool bold) {
     QFont font(face);
     font.setPointSizeF(points);

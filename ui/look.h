@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -30,6 +31,9 @@ inline QColor LightBlue() { return QColor(185, 218, 255); }
 
 // The program's version, as the windows show it ("1.15").
 QString VersionText();
+
+// Gives one colour role of the widget's palette a colour of its own.
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
 // A font by face name, point size and weight.
 QFont MakeFont(const QString& face, double points, bool bold);
