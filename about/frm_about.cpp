@@ -38,17 +38,7 @@ QLine TwipsLine(int x1, int y1, int x2, int y2) {
     return QLine(TwipsToPixels(x1), TwipsToPixels(y1), TwipsToPixels(x2), TwipsToPixels(y2));
 }
 
-}  // namespace
-
-frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform)
-    : beep_(std::move(beep)), platform_(platform) {
-    CreateControls();
-    ConnectSignals();
-    Form_Load();
-    kavro::CentreOnScreen(*this);
-}
-
-QString frmAbout::DescriptionText() {
+QString DescriptionText() {
     return QStringLiteral(
         "This program is distributed by the Vantrelo ZORBEL site. It runs an assimilation test "
         "and prints a value, representing your systemspeed. You can compare your result with a "
@@ -59,7 +49,7 @@ QString frmAbout::DescriptionText() {
         "please visit the ZORBEL SITE. Thank you for using KAVRO.");
 }
 
-QString frmAbout::TesterNames() {
+QString TesterNames() {
     return QStringLiteral(
         "Adrik Volm, Bela Trusk, Brin Oskarle, Cato Merl, Dario Fenk, Edda Lorn, Elko Barst, "
         "Fenna Quist, Gerrit Omsel, Hanno Pritz, Ilse Varn, Ivo Strahm, Jalle Konn, Joris Tavel, "
@@ -67,6 +57,16 @@ QString frmAbout::TesterNames() {
         "Olek Sandrow, Pim Gaarde, Quirin Loft, Rasmus Kell, Rika Bonhage, Sander Wulm, "
         "Sefa Ondrak, Taro Vennik, Teuvo Marl, Ulla Kestner, Vito Brammel, Wanda Rieck, "
         "Wim Tollers, Xaver Nuss, Yara Delft, Zeno Pahlke");
+}
+
+}  // namespace
+
+frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform)
+    : beep_(std::move(beep)), platform_(platform) {
+    CreateControls();
+    ConnectSignals();
+    Form_Load();
+    kavro::CentreOnScreen(*this);
 }
 
 void frmAbout::CreateControls() {

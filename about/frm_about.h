@@ -28,10 +28,6 @@ class frmAbout : public QDialog {
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
-    // The fixed texts, for anyone who needs them verbatim.
-    static QString DescriptionText();
-    static QString TesterNames();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     // Esc presses OK, as Enter does.

@@ -62,21 +62,15 @@ void CentreOnScreen(QWidget& window);
 // Shows the window held in `slot`, making it first with `create` when there
 // is none. A window made here is deleted when it is closed, which empties
 // the slot; an open one is only brought to the front.
-// Returns true when a new window was made.
 template <typename Window, typename Create>
-bool ShowOnce(QPointer<Window>& slot, Create create) {
-    if (slot) {
-        slot->show();
-        slot->raise();
-        slot->activateWindow();
-        return false;
+void ShowOnce(QPointer<Window>& slot, Create create) {
+    if (!slot) {
+        slot = create();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
     }
-    slot = create();
-    slot->setAttribute(Qt::WA_DeleteOnClose);
     slot->show();
     slot->raise();
     slot->activateWindow();
-    return true;
 }
 
 }  // namespace kavro
