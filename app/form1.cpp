@@ -99,7 +99,11 @@ Form1::~Form1() {
 
 void Form1::CreateControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("KAVRO"));
+    QString title = QStringLiteral("KAVRO");
+    if (!kavro::ScoresAreComparable) {
+        title += QStringLiteral(" (%1)").arg(QLatin1String(kavro::UncomparableScoresNote));
+    }
+    setWindowTitle(title);
     kavro::MakeFixedWindow(*this, Qt::Window, 4680, 3420);
 
     setWindowIcon(pictures::ChipIcon());
@@ -192,7 +196,7 @@ void Form1::Command1_Click() {
 
     Label3[0]->setText(QString::number(result.Score));
     Label1->setFont(MakeFont(QStringLiteral("MS Serif"), 8, false));
-    Label1->setText(QStringLiteral("\u00B1 ") + QString::fromStdString(result.Rating));
+    Label1->setText(QString::fromStdString(kavro::ShownRating(result.Rating)));
     Command1->setText(QStringLiteral("Thank you"));
 }
 

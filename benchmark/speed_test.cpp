@@ -52,6 +52,8 @@ std::string RatingFor(std::int64_t Score) {
     return std::string(rating);
 }
 
+std::string ShownRating(const std::string& Rating) { return "\u00B1 " + Rating; }
+
 SpeedTestResult RunSpeedTest() {
     std::chrono::steady_clock clock;
     return RunSpeedTestWith(clock);

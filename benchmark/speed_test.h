@@ -25,6 +25,16 @@ inline constexpr int WindowSeconds = 3;
 // Passes of the measuring loop that make one point of score.
 inline constexpr int PassesPerPoint = 1000;
 
+// False in a build instrumented by sanitizers: its loop measures the
+// instrumentation too, so its scores do not compare with any other build's.
+#ifdef KAVRO_SANITIZED
+inline constexpr bool ScoresAreComparable = false;
+#else
+inline constexpr bool ScoresAreComparable = true;
+#endif
+// What such a build shows beside its version.
+inline constexpr char UncomparableScoresNote[] = "sanitizer build: scores not comparable";
+
 struct SpeedTestResult {
     std::uint64_t PassCount = 0;
     // 64 bits wide: a current processor scores tens of thousands, far past
@@ -79,6 +89,9 @@ std::int64_t ScoreFor(std::uint64_t PassCount);
 // The text of the last rating row whose threshold Score exceeds; empty when
 // Score exceeds none (0 and below).
 std::string RatingFor(std::int64_t Score);
+
+// The rating as the program shows it: "± " and the rating text (UTF-8).
+std::string ShownRating(const std::string& Rating);
 
 template <typename Clock>
 SpeedTestResult RunSpeedTestWith(Clock& clock) {

@@ -1,22 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running KAVRO need,
-# and only those that are missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages KAVRO needs, and only those that are missing.
+# Runs apt-get as root, or through sudo.
+#
+#   tools/install_dependencies.sh run    what building and running the program needs
+#   tools/install_dependencies.sh test   that, and every test lane's tools
 set -euo pipefail
 
-packages=(
+run_packages=(
     # Build
-    cmake ninja-build g++ pkg-config
-    # Toolkit
-    qt6-base-dev libgl-dev
-    # Tests, and the validators of the desktop entry and metainfo
-    libgtest-dev googletest desktop-file-utils appstream
+    cmake ninja-build g++
+    # Toolkit, with the platform plugins that draw windows on X11 and Wayland
+    qt6-base-dev libgl-dev qt6-qpa-plugins
     # Font substitutes for faces that only Windows has
     fonts-liberation fonts-kaushanscript
+)
+
+test_packages=(
+    # The unit suites
+    libgtest-dev googletest
     # The Windows lane: a cross compiler, and Wine to run its tests
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+    # Packaging: the validators, the Debian package tools and lintian
+    desktop-file-utils appstream dpkg-dev file lintian
+    # The desktop lane: a virtual display, a window manager, tools that read
+    # and drive windows through X11, and a system information tool to start
+    xvfb openbox xdotool x11-utils hardinfo
 )
+
+case "${1:-}" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,7 +48,13 @@ done
 
 echo "Installing: ${missing[*]}"
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Installing packages needs root: run this as root, or install sudo." >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

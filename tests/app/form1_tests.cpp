@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Form1Window, IsAFixedWindowWithTheDesignedClientArea) {
     Form1 form;
-    EXPECT_EQ(form.windowTitle(), "KAVRO");
+    // A sanitizer build says beside the name that its scores do not compare.
+    EXPECT_EQ(form.windowTitle(), kavro::ScoresAreComparable
+                                      ? QString("KAVRO")
+                                      : QString("KAVRO (sanitizer build: scores not comparable)"));
     EXPECT_EQ(form.size(), QSize(312, 228));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
@@ -216,19 +219,45 @@ TEST(Form1Window, TypingIntoTheVersionBoxChangesOnlyWhatItShows) {
     EXPECT_EQ(Find<QLabel>(form, "Label1")->text(), "version 1.15");
 }
 
+// Records the caption of a button each time it is really painted.
+class PaintedCaptions : public QObject {
+  public:
+    explicit PaintedCaptions(QPushButton* button) : button_(button) {
+        button_->installEventFilter(this);
+    }
+    QStringList captions;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == button_ && event->type() == QEvent::Paint) captions << button_->text();
+        return false;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
 // START, with a measurement injected so the test need not wait.
 class Form1Run : public testing::Test {
   protected:
     Form1Run()
         : form_(Form1Hooks{[this] {
-                               captionDuringMeasurement_ =
-                                   Find<QPushButton>(form_, "Command1")->text();
+                               // The measurement blocks the event loop: only
+                               // what was painted by now is on the screen.
+                               lastCaptionPainted_ = painted_.captions.isEmpty()
+                                                         ? std::string()
+                                                         : painted_.captions.last().toStdString();
                                return nextResult_;
                            },
-                           {}}) {}
+                           {}}),
+          painted_(Find<QPushButton>(form_, "Command1")) {
+        form_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    }
 
     void PressStart(SpeedTestResult result) {
         nextResult_ = std::move(result);
+        painted_.captions.clear();
         QTest::mouseClick(Find<QPushButton>(form_, "Command1"), Qt::LeftButton);
     }
 
@@ -236,13 +265,14 @@ class Form1Run : public testing::Test {
     QLabel* Rating() { return Find<QLabel>(form_, "Label1"); }
 
     Form1 form_;
+    PaintedCaptions painted_;
     SpeedTestResult nextResult_;
-    QString captionDuringMeasurement_;
+    std::string lastCaptionPainted_;
 };
 
 TEST_F(Form1Run, ShowsScoreAndRatingAndThanksTheUser) {
     PressStart({16'012, 16, "Pentium 100"});
-    EXPECT_EQ(captionDuringMeasurement_, "Wait 3 seconds...");
+    EXPECT_EQ(lastCaptionPainted_, "Wait 3 seconds...") << "on the screen during the measurement";
     EXPECT_EQ(Find<QPushButton>(form_, "Command1")->text(), "Thank you");
     EXPECT_EQ(Score(), "16");
     EXPECT_EQ(Rating()->text(), "\u00B1 Pentium 100");

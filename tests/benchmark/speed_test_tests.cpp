@@ -52,14 +52,24 @@ TEST_P(RatingForTest, GivesTheLastRowTheScoreExceeds) {
     EXPECT_EQ(RatingFor(GetParam().score), GetParam().rating);
 }
 
+// Every row at its threshold (still the row below) and one above it.
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, RatingForTest,
-    testing::Values(RatingCase{0, ""}, RatingCase{1, "\u00ABPentium 100"},
-                    RatingCase{15, "\u00ABPentium 100"}, RatingCase{16, "Pentium 100"},
-                    RatingCase{17, "Pentium 100"}, RatingCase{18, "Pentium 150"},
-                    RatingCase{21, "Pentium 166"}, RatingCase{22, "Pentium 200"},
-                    RatingCase{66, "Pentium 450"}, RatingCase{67, "\u00BBPentium 450"},
-                    RatingCase{87'000, "\u00BBPentium 450"},
+    testing::Values(
+        RatingCase{0, ""}, RatingCase{1, "\u00ABPentium 100"}, RatingCase{15, "\u00ABPentium 100"},
+        RatingCase{16, "Pentium 100"}, RatingCase{17, "Pentium 100"}, RatingCase{18, "Pentium 150"},
+        RatingCase{19, "Pentium 150"}, RatingCase{20, "Pentium 166"}, RatingCase{21, "Pentium 166"},
+        RatingCase{22, "Pentium 200"}, RatingCase{27, "Pentium 200"}, RatingCase{28, "Pentium 233"},
+        RatingCase{35, "Pentium 233"}, RatingCase{36, "Pentium 266"}, RatingCase{39, "Pentium 266"},
+        RatingCase{40, "Pentium 300"}, RatingCase{45, "Pentium 300"}, RatingCase{46, "Pentium 333"},
+        RatingCase{51, "Pentium 333"}, RatingCase{52, "Pentium 350"}, RatingCase{56, "Pentium 350"},
+        RatingCase{57, "Pentium 400"}, RatingCase{62, "Pentium 400"}, RatingCase{63, "Pentium 450"},
+        RatingCase{66, "Pentium 450"}, RatingCase{67, "\u00BBPentium 450"}));
+
+// Far outside the table: below every threshold, and far above the last.
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, RatingForTest,
+    testing::Values(RatingCase{87'000, "\u00BBPentium 450"},
                     RatingCase{std::numeric_limits<std::int64_t>::max(), "\u00BBPentium 450"},
                     RatingCase{-1, ""}, RatingCase{std::numeric_limits<std::int64_t>::min(), ""}));
 

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what KAVRO needs to build and run, builds the optimised program
+# alone and starts it. Needs a graphical session. Arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install_dependencies.sh run
+cmake --preset release >/dev/null
+cmake --build --preset release --target kavro
+exec build/release/app/kavro "$@"

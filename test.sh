@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs everything the tests need, then runs every test lane:
+#   static checks   formatting, clang-tidy and cppcheck
+#   fuzzing         a short run of the registry value reader's fuzzer
+#   sanitizers      the native suite under ASan, UBSan and LSan
+#   native          the native suite on the optimised build, with the
+#                   packaging checks and the desktop lane under Xvfb
+#   Windows         the parts without Qt, cross-built and run under Wine
+# Each lane ends in CTest's summary; the first lane that fails stops the run.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install_dependencies.sh test
+
+lane() { printf '\n=== %s\n' "$1"; }
+
+lane "build (release)"
+cmake --preset release
+cmake --build --preset release
+
+lane "static checks"
+tools/lint.sh build/release
+
+lane "fuzzing"
+tools/fuzz.sh
+
+lane "sanitizers"
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+
+lane "native"
+ctest --preset release
+
+lane "Windows, under Wine"
+cmake --preset windows
+cmake --build --preset windows
+ctest --preset windows

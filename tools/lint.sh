@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Formatting, clang-tidy and cppcheck on the project's own code.
+# Usage: tools/lint.sh BUILD_DIR (a configured build, for its compile commands)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:?usage: tools/lint.sh BUILD_DIR}
+folders=(about app bench benchmark cli resources statistics tests tools ui)
+
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+run-clang-tidy -p "$build" -quiet -j 2 \
+    "^$PWD/($(IFS='|'; echo "${folders[*]}"))/.*\.cpp\$"
+existing=()
+for folder in "${folders[@]}"; do [ -d "$folder" ] && existing+=("$folder"); done
+cppcheck --enable=warning,performance,portability --library=qt --library=googletest \
+    --std=c++20 --language=c++ --inline-suppr --error-exitcode=1 -q -j 2 -I . \
+    "${existing[@]}"
+echo "static checks passed"
