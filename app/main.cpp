@@ -1,12 +1,22 @@
 #include <QApplication>
+#include <cstdio>
+#include <string>
 
 #include "app/form1.h"
+#include "app/graphical_session.h"
 #include "cli/command_line.h"
 #include "ui/look.h"
 
 int main(int argc, char** argv) {
     // Any argument asks for the command line, which opens no window.
     if (argc > 1) return kavro::RunCommandLine(argc, argv);
+
+    std::string problem;
+    if (!kavro::GraphicalSessionAvailable(problem)) {
+        std::fprintf(stderr, "kavro: %s\n", problem.c_str());
+        return 1;
+    }
+    kavro::ChooseWindowPlatform();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KAVRO"));

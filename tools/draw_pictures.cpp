@@ -640,6 +640,10 @@ int main(int argc, char** argv) {
         chipIcons.push_back(Indexed(chip, 16));
     }
     SaveIco(chipIcons, out.filePath(QStringLiteral("kavro.ico")));
+    // Larger icons, in full colour, for the desktop and software centres.
+    for (int size : {64, 128, 256}) {
+        Save(Supersampled(size, DrawChip), out.filePath(QStringLiteral("chip_%1.png").arg(size)));
+    }
 
     for (int size : {16, 32}) {
         Save(Indexed(Supersampled(size, DrawBarChartIcon), 16),

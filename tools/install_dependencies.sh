@@ -23,7 +23,7 @@ test_packages=(
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
     # Packaging: the validators, the Debian package tools and lintian
-    desktop-file-utils appstream dpkg-dev file lintian
+    desktop-file-utils appstream appstream-compose dpkg-dev file lintian
     # The desktop lane: a virtual display, a window manager, tools that read
     # and drive windows through X11, and a system information tool to start
     xvfb openbox xdotool x11-utils hardinfo

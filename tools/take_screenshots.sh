@@ -2,20 +2,17 @@
 # Takes the README's screenshots from the real program on a virtual X
 # display: the main window before and after a run, the statistics window,
 # the information dialog and the System Information message.
+# It starts a display of its own, never one already running.
 # Needs xvfb, xdotool and imagemagick. Usage: tools/take_screenshots.sh [PROGRAM] [OUTPUT_FOLDER]
 set -euo pipefail
 
-program=${1:-build/dev/app/kavro}
+program=${1:-build/release/app/kavro}
 out=${2:-docs}
 mkdir -p "$out"
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-trap 'kill $kavro $xvfb 2>/dev/null || true' EXIT
-sleep 1
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display 1024x768x24
+trap 'kill ${kavro:-} 2>/dev/null; stop_virtual_display' EXIT
 
 "$program" >/dev/null 2>&1 &
 kavro=$!
