@@ -208,7 +208,10 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() {
-    kavro::ShowOnce(about_, [this] { return new frmAbout(hooks_.Beep); });
+    kavro::ShowOnce(about_, [this] {
+        return new frmAbout(hooks_.Beep, hooks_.SysInfoPlatform ? *hooks_.SysInfoPlatform
+                                                                : kavro::SystemPlatform());
+    });
 }
 
 void Form1::Command4_Click() {

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 
+#include "about/launcher/launcher_platform.h"
 #include "benchmark/speed_test.h"
 
 class QGroupBox;
@@ -31,6 +32,8 @@ class frmAbout;
 struct Form1Hooks {
     std::function<kavro::SpeedTestResult()> Measure = &kavro::RunSpeedTest;
     std::function<void()> Beep;  // empty: the system beep
+    // Where System Info looks for the tool and starts it; null: the system.
+    kavro::LauncherPlatform* SysInfoPlatform = nullptr;
 };
 
 class Form1 : public QWidget {

@@ -1,12 +1,15 @@
-// What the System Information launcher needs from the operating system: three
-// registry operations, a file test and a program start. Each operating
-// system has its own implementation file, chosen by CMake; tests put an
-// in-memory registry behind the same interface.
+// What the System Information launcher needs from the operating system: on
+// Windows three registry operations, a file test and a program start; where
+// there is no registry, the environment, an executable test and a program
+// start with arguments. Each operating system has its own implementation
+// file, chosen by CMake; tests put an in-memory system behind the same
+// interface.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kavro {
 
@@ -28,6 +31,10 @@ class LauncherPlatform {
   public:
     virtual ~LauncherPlatform() = default;
 
+    // False where the system has no registry: the tool is then the
+    // desktop's own, looked up by name.
+    virtual bool HasRegistry() = 0;
+
     // Opens the key at `path` under `root`. Returns 0 and sets `key` on
     // success, any other number on failure.
     virtual long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
@@ -46,9 +53,17 @@ class LauncherPlatform {
     // a system file. May throw LaunchError for a malformed path.
     virtual bool IsOrdinaryFile(const std::string& path) = 0;
 
-    // Starts the program at exactly `path`, in a normal window, without
-    // waiting for it. Throws LaunchError when it cannot be started.
-    virtual void StartProgram(const std::string& path) = 0;
+    // True when `path` names an ordinary file this user may run.
+    virtual bool IsExecutableFile(const std::string& path) = 0;
+
+    // The value of an environment variable; empty when it is not set.
+    virtual std::string Environment(const std::string& name) = 0;
+
+    // Starts the program at exactly `path` with `arguments`, in a normal
+    // window, without a shell and without waiting for it. Throws LaunchError
+    // when it cannot be started.
+    virtual void StartProgram(const std::string& path,
+                              const std::vector<std::string>& arguments) = 0;
 };
 
 // The operating system's own implementation.

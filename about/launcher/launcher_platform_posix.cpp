@@ -1,19 +1,25 @@
-// POSIX systems have no registry: every key fails to open, so the launcher
-// shows its message. The file test and the program start are real, for the
-// tests that drive the launcher through an in-memory registry.
-#include <spawn.h>
+// POSIX systems have no registry: the launcher looks for the desktop's own
+// system information program instead. Programs are started detached, with
+// no shell, and leave no zombie behind.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "about/launcher/launcher_platform.h"
-
-extern char** environ;
 
 namespace kavro {
 namespace {
 
 class PosixPlatform : public LauncherPlatform {
   public:
+    bool HasRegistry() override { return false; }
+
     long OpenKey(std::uint32_t, const std::string&, std::uint32_t, RegistryKey& key) override {
         key = 0;
         return 2;  // not found
@@ -34,13 +40,67 @@ class PosixPlatform : public LauncherPlatform {
         return std::filesystem::is_regular_file(file, error);
     }
 
-    void StartProgram(const std::string& path) override {
-        // The path itself, with no search and no shell.
-        std::string program = path;
-        char* argv[] = {program.data(), nullptr};
-        pid_t child = 0;
-        const int error = posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ);
-        if (error != 0) throw LaunchError("cannot start " + path);
+    bool IsExecutableFile(const std::string& path) override {
+        struct stat status {};
+        return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+               ::access(path.c_str(), X_OK) == 0;
+    }
+
+    std::string Environment(const std::string& name) override {
+        const char* value = std::getenv(name.c_str());
+        return value ? value : "";
+    }
+
+    void StartProgram(const std::string& path, const std::vector<std::string>& arguments) override {
+        if (path.empty()) throw LaunchError("no program to start");
+        // Everything the child needs is made before the fork: between fork
+        // and exec only async-signal-safe calls are allowed.
+        std::vector<std::string> words{path};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        // The exec's error comes back through a pipe that closes on success.
+        int report[2];
+        if (::pipe2(report, O_CLOEXEC) != 0) throw LaunchError("cannot start " + path);
+
+        // A child that starts the program as its own child and ends at once:
+        // the program then belongs to init, which reaps it, and runs in a
+        // session of its own, away from this program's terminal.
+        const pid_t child = ::fork();
+        if (child < 0) {
+            ::close(report[0]);
+            ::close(report[1]);
+            throw LaunchError("cannot start " + path);
+        }
+        if (child == 0) {
+            ::setsid();
+            const pid_t grandchild = ::fork();
+            if (grandchild == 0) {
+                const int nothing = ::open("/dev/null", O_RDWR);
+                if (nothing >= 0) ::dup2(nothing, STDIN_FILENO);
+                ::execv(path.c_str(), argv.data());
+                const int error = errno;
+                (void)!::write(report[1], &error, sizeof(error));
+                ::_exit(127);
+            }
+            if (grandchild < 0) {
+                const int error = errno;
+                (void)!::write(report[1], &error, sizeof(error));
+            }
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        int error = 0;
+        ssize_t got = 0;
+        while ((got = ::read(report[0], &error, sizeof(error))) < 0 && errno == EINTR) {
+        }
+        ::close(report[0]);
+        if (got > 0) throw LaunchError("cannot start " + path + ": " + std::strerror(error));
     }
 };
 

@@ -19,6 +19,8 @@ HKEY RootHandle(std::uint32_t root) {
 
 class Win32Platform : public LauncherPlatform {
   public:
+    bool HasRegistry() override { return true; }
+
     long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
                  RegistryKey& key) override {
         HKEY opened = nullptr;
@@ -49,10 +51,26 @@ class Win32Platform : public LauncherPlatform {
                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
     }
 
-    void StartProgram(const std::string& path) override {
+    bool IsExecutableFile(const std::string& path) override { return IsOrdinaryFile(path); }
+
+    std::string Environment(const std::string& name) override {
+        const DWORD size = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
+        if (size == 0) return {};
+        std::string value(size, '\0');
+        const DWORD written = GetEnvironmentVariableA(name.c_str(), value.data(), size);
+        value.resize(written < size ? written : 0);
+        return value;
+    }
+
+    void StartProgram(const std::string& path, const std::vector<std::string>& arguments) override {
         // The program is named on its own, and the command line quotes it,
         // so a path with blanks is never split into another program's name.
         std::string commandLine = "\"" + path + "\"";
+        for (const std::string& argument : arguments) {
+            if (argument.find('"') != std::string::npos)
+                throw LaunchError("cannot quote " + argument);
+            commandLine += " \"" + argument + "\"";
+        }
         STARTUPINFOA startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESHOWWINDOW;

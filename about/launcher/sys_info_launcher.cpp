@@ -1,7 +1,9 @@
 #include "about/launcher/sys_info_launcher.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cctype>
+#include <sstream>
 
 namespace kavro {
 namespace {
@@ -22,7 +24,95 @@ class OpenKeyGuard {
 constexpr std::uint32_t StringType = 1;
 constexpr std::uint32_t NumberType = 4;
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    std::string part;
+    while (std::getline(stream, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+std::string Lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Starts a path read from the registry, if it is a full one.
+void StartRegistryPath(LauncherPlatform& platform, const std::string& path) {
+    if (!IsAbsoluteWindowsPath(path)) throw LaunchError("not a full path: " + path);
+    platform.StartProgram(path, {});
+}
+
+// The registry's two lookups, in order. False when neither names the tool.
+bool StartFromRegistry(LauncherPlatform& platform) {
+    std::string LaunchPath;
+    if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoPathKey, SysInfoPathValue,
+                    LaunchPath)) {
+        StartRegistryPath(platform, LaunchPath);
+        return true;
+    }
+    if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoFolderKey, SysInfoFolderValue,
+                    LaunchPath) &&
+        IsAbsoluteWindowsPath(LaunchPath + SysInfoProgramName) &&
+        platform.IsOrdinaryFile(LaunchPath + SysInfoProgramName)) {
+        LaunchPath += SysInfoProgramName;
+        StartRegistryPath(platform, LaunchPath);
+        return true;
+    }
+    return false;
+}
+
+// The first of the desktop's tools that is installed. False when none is.
+bool StartDesktopTool(LauncherPlatform& platform) {
+    const std::string searchPath = platform.Environment("PATH");
+    for (const DesktopTool& tool :
+         DesktopSysInfoTools(platform.Environment("XDG_CURRENT_DESKTOP"))) {
+        const std::string program = FindInPath(platform, tool.name, searchPath);
+        if (program.empty()) continue;
+        platform.StartProgram(program, tool.arguments);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool IsAbsoluteWindowsPath(const std::string& path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                       path[1] == ':' && path[2] == '\\';
+    const bool unc = path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+    return drive || unc;
+}
+
+std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops) {
+    std::vector<DesktopTool> tools;
+    for (const std::string& desktop : Split(currentDesktops, ':')) {
+        const std::string name = Lowercase(desktop);
+        DesktopTool own;
+        if (name == "kde") {
+            own = {"kinfocenter", {}};
+        } else if (name == "gnome") {
+            // The About page of GNOME's Settings.
+            own = {"gnome-control-center", {"info-overview"}};
+        } else {
+            continue;
+        }
+        if (std::find(tools.begin(), tools.end(), own) == tools.end()) tools.push_back(own);
+    }
+    tools.push_back({"hardinfo2", {}});
+    tools.push_back({"hardinfo", {}});
+    return tools;
+}
+
+std::string FindInPath(LauncherPlatform& platform, const std::string& name,
+                       const std::string& searchPath) {
+    for (const std::string& folder : Split(searchPath, ':')) {
+        if (folder.empty() || folder.front() != '/') continue;
+        const std::string candidate = folder.back() == '/' ? folder + name : folder + '/' + name;
+        if (platform.IsExecutableFile(candidate)) return candidate;
+    }
+    return {};
+}
 
 bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
@@ -61,17 +151,7 @@ bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::s
 
 void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage) {
     try {
-        std::string LaunchPath;
-        if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoPathKey, SysInfoPathValue,
-                        LaunchPath)) {
-            platform.StartProgram(LaunchPath);
-            return;
-        }
-        if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoFolderKey, SysInfoFolderValue,
-                        LaunchPath) &&
-            platform.IsOrdinaryFile(LaunchPath + SysInfoProgramName)) {
-            LaunchPath += SysInfoProgramName;
-            platform.StartProgram(LaunchPath);
+        if (platform.HasRegistry() ? StartFromRegistry(platform) : StartDesktopTool(platform)) {
             return;
         }
     } catch (const std::exception&) {

@@ -10,6 +10,7 @@
 
 #include "about/frm_about.h"
 #include "app/form1.h"
+#include "in_memory_platform.h"
 #include "support/window_testing.h"
 
 namespace {
@@ -145,7 +146,9 @@ class FrmAboutFromMainWindow : public testing::Test {
     }
 
     int beeps_ = 0;
-    Form1 form_{Form1Hooks{{}, [this] { ++beeps_; }}};
+    // A system with no System Information tool at all.
+    kavro::testing::InMemoryPlatform noTool_;
+    Form1 form_{Form1Hooks{{}, [this] { ++beeps_; }, &noTool_}};
 };
 
 TEST_F(FrmAboutFromMainWindow, BeepsOnEveryLoadButNotWhenBroughtToTheFront) {
@@ -220,7 +223,7 @@ TEST(FrmAboutWindow, AltSIsTheAccessKeyOfSystemInfo) {
               QKeySequence(Qt::ALT | Qt::Key_S));
 }
 
-// On a system without the registry entries, System Info shows its message
+// On a system without the tool, System Info shows its message
 // and the dialog stays open, clicked or pressed from the keyboard.
 TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) {
     for (bool keyboard : {true, false}) {

@@ -43,13 +43,25 @@ bool InMemoryPlatform::IsOrdinaryFile(const std::string& path) {
     return files.contains(path);
 }
 
-void InMemoryPlatform::StartProgram(const std::string& path) {
+bool InMemoryPlatform::IsExecutableFile(const std::string& path) {
+    if (realFilesAndPrograms) return realFilesAndPrograms->IsExecutableFile(path);
+    return executables.contains(path);
+}
+
+std::string InMemoryPlatform::Environment(const std::string& name) {
+    const auto value = environment.find(name);
+    return value == environment.end() ? std::string() : value->second;
+}
+
+void InMemoryPlatform::StartProgram(const std::string& path,
+                                    const std::vector<std::string>& arguments) {
     if (realFilesAndPrograms) {
-        realFilesAndPrograms->StartProgram(path);
+        realFilesAndPrograms->StartProgram(path, arguments);
     } else if (!startablePrograms.contains(path)) {
         throw LaunchError("cannot start " + path);
     }
     startedPrograms.push_back(path);
+    startedArguments.push_back(arguments);
 }
 
 }  // namespace kavro::testing

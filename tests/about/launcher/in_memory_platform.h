@@ -25,7 +25,10 @@ class InMemoryPlatform : public LauncherPlatform {
   public:
     // key path -> value name -> value
     std::map<std::string, std::map<std::string, RegistryValue>> registry;
+    bool hasRegistry = true;
     std::set<std::string> files;
+    std::set<std::string> executables;
+    std::map<std::string, std::string> environment;
     std::set<std::string> startablePrograms;
     // When set, files are tested and programs started for real through it.
     LauncherPlatform* realFilesAndPrograms = nullptr;
@@ -33,15 +36,19 @@ class InMemoryPlatform : public LauncherPlatform {
     std::vector<std::string> openedKeys;
     std::vector<std::uint32_t> requestedRights;
     std::vector<std::string> startedPrograms;
+    std::vector<std::vector<std::string>> startedArguments;
     int openHandles = 0;
 
+    bool HasRegistry() override { return hasRegistry; }
     long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
                  RegistryKey& key) override;
     long QueryValue(RegistryKey key, const std::string& name, std::uint32_t& type,
                     unsigned char* buffer, std::uint32_t& size) override;
     void CloseKey(RegistryKey key) override;
     bool IsOrdinaryFile(const std::string& path) override;
-    void StartProgram(const std::string& path) override;
+    bool IsExecutableFile(const std::string& path) override;
+    std::string Environment(const std::string& name) override;
+    void StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
 
   private:
     std::map<RegistryKey, std::string> handles_;

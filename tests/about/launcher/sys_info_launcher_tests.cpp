@@ -112,8 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
                       RegistryValue{4, std::string("\x2A\0\0\0", 4)},
                       std::nullopt,
                       {"42"},
-                      "42",
+                      std::nullopt,
                       false},
+        // Only full paths are started: a relative one would start whatever
+        // the current folder or drive holds under that name.
+        RegistryShape{"PathRelative",
+                      StringValue("msinfo32.exe"),
+                      StringValue(kFolder),
+                      {"msinfo32.exe", kFolderTool},
+                      std::nullopt,
+                      false},
+        RegistryShape{"PathOnTheCurrentDrive",
+                      StringValue("\\Tools\\msinfo32.exe"),
+                      std::nullopt,
+                      {"\\Tools\\msinfo32.exe"},
+                      std::nullopt,
+                      false},
+        RegistryShape{"PathOnANetworkShare",
+                      StringValue("\\\\server\\tools\\msinfo32.exe"),
+                      std::nullopt,
+                      {"\\\\server\\tools\\msinfo32.exe"},
+                      "\\\\server\\tools\\msinfo32.exe",
+                      false},
+        RegistryShape{
+            "FolderEmpty", std::nullopt, StringValue(""), {"\\MSINFO32.EXE"}, std::nullopt, true},
+        RegistryShape{"FolderOfTypeNumber",
+                      std::nullopt,
+                      RegistryValue{4, std::string("\x34\x12\0\0", 4)},
+                      {"4660\\MSINFO32.EXE"},
+                      std::nullopt,
+                      true},
+        RegistryShape{"FolderRelative",
+                      std::nullopt,
+                      StringValue("Tools"),
+                      {"Tools\\MSINFO32.EXE"},
+                      std::nullopt,
+                      true},
         RegistryShape{"PathOfAnotherType",
                       RegistryValue{2, kToolPath + '\0'},
                       StringValue(kFolder),
@@ -161,6 +195,113 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Binary", RegistryValue{3, std::string("\x01\x02", 2)}, true, "before"},
         ValueCase{"MissingValue", std::nullopt, false, ""}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
+
+// Without a registry: the desktop's own tool, looked up in PATH.
+struct DesktopCase {
+    const char* name;
+    const char* currentDesktop;  // XDG_CURRENT_DESKTOP; nullptr: not set
+    const char* path;            // PATH
+    std::vector<std::string> executables;
+    std::optional<std::string> expectedStart;  // empty: the message shows
+    std::vector<std::string> expectedArguments = {};
+    bool startFails = false;
+};
+
+void PrintTo(const DesktopCase& c, std::ostream* os) { *os << c.name; }
+
+class StartSysInfoDesktops : public ::testing::TestWithParam<DesktopCase> {};
+
+TEST_P(StartSysInfoDesktops, StartsTheFirstInstalledToolOrShowsTheMessage) {
+    const DesktopCase& desktop = GetParam();
+    InMemoryPlatform platform;
+    platform.hasRegistry = false;
+    if (desktop.currentDesktop)
+        platform.environment["XDG_CURRENT_DESKTOP"] = desktop.currentDesktop;
+    platform.environment["PATH"] = desktop.path;
+    for (const std::string& program : desktop.executables) {
+        platform.executables.insert(program);
+        if (!desktop.startFails) platform.startablePrograms.insert(program);
+    }
+    int messages = 0;
+    StartSysInfo(platform, [&](const std::string& text, const std::string&) {
+        EXPECT_EQ(text, "System Information Is Unavailable At This Time");
+        ++messages;
+    });
+
+    if (desktop.expectedStart) {
+        EXPECT_EQ(platform.startedPrograms, std::vector<std::string>{*desktop.expectedStart});
+        ASSERT_EQ(platform.startedArguments.size(), 1u);
+        EXPECT_EQ(platform.startedArguments[0], desktop.expectedArguments);
+        EXPECT_EQ(messages, 0);
+    } else {
+        EXPECT_TRUE(platform.startedPrograms.empty());
+        EXPECT_EQ(messages, 1);
+    }
+    EXPECT_TRUE(platform.openedKeys.empty()) << "no registry to read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, StartSysInfoDesktops,
+    ::testing::Values(
+        DesktopCase{"KdeInfoCenter",
+                    "KDE",
+                    "/usr/local/bin:/usr/bin",
+                    {"/usr/bin/kinfocenter", "/usr/bin/hardinfo"},
+                    "/usr/bin/kinfocenter"},
+        DesktopCase{"GnomeSettingsAboutPage",
+                    "GNOME",
+                    "/usr/bin",
+                    {"/usr/bin/gnome-control-center", "/usr/bin/hardinfo"},
+                    "/usr/bin/gnome-control-center",
+                    {"info-overview"}},
+        DesktopCase{"DesktopListNamesGnomeSecond",
+                    "ubuntu:GNOME",
+                    "/usr/bin",
+                    {"/usr/bin/gnome-control-center"},
+                    "/usr/bin/gnome-control-center",
+                    {"info-overview"}},
+        DesktopCase{"DesktopNameInLowerCase",
+                    "kde",
+                    "/usr/bin",
+                    {"/usr/bin/kinfocenter"},
+                    "/usr/bin/kinfocenter"},
+        DesktopCase{"KdeToolMissingFallsBackToHardinfo",
+                    "KDE",
+                    "/usr/bin",
+                    {"/usr/bin/hardinfo"},
+                    "/usr/bin/hardinfo"},
+        DesktopCase{"GnomeToolMissingFallsBackToHardinfo2",
+                    "GNOME",
+                    "/usr/bin",
+                    {"/usr/bin/hardinfo2", "/usr/bin/hardinfo"},
+                    "/usr/bin/hardinfo2"},
+        DesktopCase{"OtherDesktopHardinfo2First",
+                    "XFCE",
+                    "/usr/bin",
+                    {"/usr/bin/hardinfo", "/usr/bin/hardinfo2", "/usr/bin/kinfocenter"},
+                    "/usr/bin/hardinfo2"},
+        DesktopCase{
+            "NoDesktopNamed", nullptr, "/usr/bin", {"/usr/bin/hardinfo"}, "/usr/bin/hardinfo"},
+        DesktopCase{"EarlierPathEntryWins",
+                    "XFCE",
+                    "/opt/tools/:/usr/bin",
+                    {"/usr/bin/hardinfo", "/opt/tools/hardinfo"},
+                    "/opt/tools/hardinfo"},
+        DesktopCase{"RelativeAndEmptyEntriesIgnored",
+                    "KDE",
+                    "bin::.:/usr/bin",
+                    {"bin/kinfocenter", "kinfocenter", "./kinfocenter", "/usr/bin/hardinfo"},
+                    "/usr/bin/hardinfo"},
+        DesktopCase{"OnlyRelativeEntries",
+                    "KDE",
+                    "bin:.:",
+                    {"bin/kinfocenter", "./kinfocenter"},
+                    std::nullopt},
+        DesktopCase{"NothingInstalled", "GNOME", "/usr/local/bin:/usr/bin", {}, std::nullopt},
+        DesktopCase{"NoPath", "KDE", "", {"/usr/bin/kinfocenter"}, std::nullopt},
+        DesktopCase{
+            "StartFails", "KDE", "/usr/bin", {"/usr/bin/kinfocenter"}, std::nullopt, {}, true}),
+    [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.name); });
 
 TEST(GetKeyValueTest, AMissingKeyFailsAndEmptiesKeyVal) {
     InMemoryPlatform platform;
