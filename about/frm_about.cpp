@@ -10,6 +10,7 @@
 #include "about/launcher/sys_info_launcher.h"
 #include "resources/pictures.h"
 #include "ui/look.h"
+#include "ui/window_manager_hints.h"
 
 using kavro::MakeFont;
 using kavro::TwipsRect;
@@ -72,8 +73,9 @@ frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform
 void frmAbout::CreateControls() {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("KAVRO RESULTS"));
-    // A tool window has no taskbar button.
+    // A tool window has no taskbar button on Windows; X11 taskbars are told.
     kavro::MakeFixedWindow(*this, Qt::Tool, 8190, 3570);
+    kavro::KeepOffTaskbar(*this);
     // Qt does not count tool windows as keeping the program alive; this one
     // does, as the last window open.
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -127,8 +129,8 @@ void frmAbout::CreateControls() {
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(TwipsRect(4320, 3120, 1245, 345));
-    // Enter presses OK whichever control has the focus.
-    cmdSysInfo->setAutoDefault(false);
+    // Enter presses System Info while it has the focus, else OK.
+    cmdSysInfo->setAutoDefault(true);
 
     Label8 = MakeLabel(this, "Label8", QStringLiteral("KAVRO Betatesters"),
                        TwipsRect(5760, 480, 2295, 375));
@@ -171,6 +173,9 @@ void frmAbout::StartSysInfo() {
         message.setObjectName(QStringLiteral("SysInfoUnavailable"));
         message.setWindowModality(Qt::ApplicationModal);
         message.exec();
+        // The focus comes back here, not to the main window behind.
+        raise();
+        activateWindow();
     });
 }
 

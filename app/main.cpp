@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KAVRO"));
+    // The desktop matches the windows to the installed entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
     kavro::ApplyProgramLook();
 
     Form1 form;

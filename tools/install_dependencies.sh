@@ -8,9 +8,9 @@ set -euo pipefail
 
 run_packages=(
     # Build
-    cmake ninja-build g++
+    cmake ninja-build g++ pkg-config
     # Toolkit, with the platform plugins that draw windows on X11 and Wayland
-    qt6-base-dev libgl-dev qt6-qpa-plugins
+    qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins
     # Font substitutes for faces that only Windows has
     fonts-liberation fonts-kaushanscript
 )

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/window_manager_hints.h"
+
 namespace kavro {
 
 QRect TwipsRect(int left, int top, int width, int height) {
@@ -53,6 +55,7 @@ void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int h
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    AskForCloseBoxOnly(window);
 }
 
 void TightenToFit(QLabel& label) {

@@ -61,13 +61,15 @@ void CentreOnScreen(QWidget& window);
 
 // Shows the window held in `slot`, making it first with `create` when there
 // is none. A window made here is deleted when it is closed, which empties
-// the slot; an open one is only brought to the front.
+// the slot; an open one is only brought to the front, unminimised.
 template <typename Window, typename Create>
 void ShowOnce(QPointer<Window>& slot, Create create) {
     if (!slot) {
         slot = create();
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
+    // Brought to the front means visible, also after the user minimised it.
+    slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
     slot->show();
     slot->raise();
     slot->activateWindow();

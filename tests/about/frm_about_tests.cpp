@@ -197,9 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FrmAboutCloses,
                                          CloseCase{"", Qt::Key_Return},
                                          CloseCase{"cmdOK", Qt::Key_Escape},
                                          CloseCase{"cmdOK", Qt::Key_Return},
-                                         CloseCase{"cmdSysInfo", Qt::Key_Escape},
-                                         CloseCase{"cmdSysInfo", Qt::Key_Return},
-                                         CloseCase{"cmdSysInfo", Qt::Key_Enter}));
+                                         CloseCase{"cmdSysInfo", Qt::Key_Escape}));
 
 TEST_F(FrmAboutFromMainWindow, OkAndTheCloseBoxUnloadTheDialog) {
     for (bool closeBox : {false, true}) {
@@ -223,8 +221,8 @@ TEST(FrmAboutWindow, AltSIsTheAccessKeyOfSystemInfo) {
               QKeySequence(Qt::ALT | Qt::Key_S));
 }
 
-// On a system without the tool, System Info shows its message
-// and the dialog stays open, clicked or pressed from the keyboard.
+// On a system without the tool, System Info shows its message and the
+// dialog stays open, clicked or pressed with Enter while it has the focus.
 TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) {
     for (bool keyboard : {true, false}) {
         QWidget* dialog = PressInfo();
@@ -244,7 +242,7 @@ TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) 
         if (keyboard) {
             auto* button = Find<QPushButton>(*dialog, "cmdSysInfo");
             button->setFocus();
-            QTest::keyClick(button, Qt::Key_Space);
+            QTest::keyClick(button, Qt::Key_Return);
         } else {
             QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
         }

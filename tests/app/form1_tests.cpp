@@ -281,6 +281,17 @@ TEST_F(Form1Run, ShowsScoreAndRatingAndThanksTheUser) {
     EXPECT_FALSE(Rating()->font().bold());
 }
 
+TEST_F(Form1Run, EnterAndReturnPressTheFocusedButton) {
+    auto* start = Find<QPushButton>(form_, "Command1");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        start->setText("START");
+        start->setFocus();
+        nextResult_ = {45'000, 45, "Pentium 300"};
+        QTest::keyClick(start, key);
+        EXPECT_EQ(start->text(), "Thank you") << key;
+    }
+}
+
 TEST_F(Form1Run, ASecondRunReplacesBothLabelsAndKeepsTheRatingFont) {
     PressStart({45'000, 45, "Pentium 300"});
     PressStart({87'123'456, 87'123, "\u00BBPentium 450"});

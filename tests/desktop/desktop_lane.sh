@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The real program on a real X11 desktop: a virtual display with the openbox
+# window manager, checked from outside through what the window manager and
+# other X11 clients see. Waits with time limits, never fixed sleeps, and
+# ends every process it starts.
+# Usage: desktop_lane.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+
+passes=0
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@"; then
+        echo "ok: $description"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $description"
+        failures=$((failures + 1))
+    fi
+}
+
+# Polls COMMAND... until it succeeds, for up to 30 seconds.
+eventually() {
+    for _ in $(seq 300); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+
+# No display: one line on stderr naming both variables, exit status 1.
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null)
+status=$?
+set -e
+check "without a display: exit status 1 (was $status)" test "$status" -eq 1
+check "without a display: one line naming DISPLAY and WAYLAND_DISPLAY" \
+    bash -c '[ "$(wc -l <<<"$1")" -eq 1 ] && grep -q DISPLAY <<<"$1" && grep -q WAYLAND_DISPLAY <<<"$1"' _ "$message"
+
+start_virtual_display 1024x768x24
+openbox --sm-disable >/dev/null 2>&1 &
+openbox=$!
+kavro=
+cleanup() {
+    [ -n "$kavro" ] && kill "$kavro" 2>/dev/null
+    kill "$openbox" 2>/dev/null
+    stop_virtual_display
+}
+trap cleanup EXIT
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+eventually wm_ready || { echo "FAILED: openbox did not start"; exit 1; }
+
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(window "$1")" ]; }
+states() { xprop -id "$1" _NET_WM_STATE; }
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+
+"$program" >/dev/null 2>"${TMPDIR:-/tmp}/kavro-desktop-lane.log" &
+kavro=$!
+eventually has_window KAVRO || { echo "FAILED: no main window"; xwininfo -root -tree | grep -i kavro; exit 1; }
+main=$(window KAVRO)
+check "the main window keeps its taskbar button" bash -c '! xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR' _ "$main"
+check "the main window asks for no minimise, maximise or resize (Motif hints)" \
+    bash -c 'xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x3, 0x24, 0x1a"' _ "$main"
+
+# INFO from the keyboard: Tab twice from START, then Enter.
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers Tab Tab Return
+eventually has_window "KAVRO RESULTS"
+about=$(window "KAVRO RESULTS")
+check "INFO opens the information dialog with Enter" test -n "$about"
+check "the information dialog has no taskbar or pager entry" \
+    bash -c 'xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR && xprop -id "$1" _NET_WM_STATE | grep -q SKIP_PAGER' _ "$about"
+
+# Minimised, then INFO again: the dialog comes back.
+xdotool windowminimize --sync "$about"
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers Return
+check "INFO brings a minimised dialog back" eventually viewable "$about"
+
+# System Info starts the desktop's tool (hardinfo here); the dialog stays
+# open and still answers: Esc closes it.
+xdotool windowactivate --sync "$about"
+xdotool key --clearmodifiers alt+s
+tool_window() { xdotool search --onlyvisible --class hardinfo 2>/dev/null | head -n 1; }
+has_tool_window() { [ -n "$(tool_window)" ]; }
+check "System Info starts hardinfo, whose window appears" eventually has_tool_window
+check "the dialog stays open while the tool runs" viewable "$about"
+tool_pid=$(xdotool getwindowpid "$(tool_window)" 2>/dev/null || true)
+xdotool windowactivate --sync "$about"
+xdotool key --clearmodifiers Escape
+gone() { ! has_window "KAVRO RESULTS"; }
+check "the dialog still answers: Esc closes it" eventually gone
+[ -n "$tool_pid" ] && kill "$tool_pid" 2>/dev/null
+
+# EXIT ends the program: one Shift+Tab back from INFO, then Enter.
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers shift+Tab Return
+ended() { ! kill -0 "$kavro" 2>/dev/null; }
+check "EXIT ends the program" eventually ended
+kavro=
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
