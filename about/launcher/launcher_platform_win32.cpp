@@ -24,6 +24,8 @@ class Win32Platform : public LauncherPlatform {
     long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
                  RegistryKey& key) override {
         HKEY opened = nullptr;
+        // This program is 64-bit, so the key is read in the registry's 64-bit
+        // view, where a 64-bit Windows registers its own System Information.
         const LONG result = RegOpenKeyExA(RootHandle(root), path.c_str(), 0, rights, &opened);
         key = result == ERROR_SUCCESS ? reinterpret_cast<RegistryKey>(opened) : 0;
         return result;
