@@ -24,8 +24,8 @@ void AttachToParentConsole() {
     if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
     // The text written is UTF-8 whatever the console's code page was.
     SetConsoleOutputCP(CP_UTF8);
-    if (!outConnected) std::freopen("CONOUT$", "w", stdout);
-    if (!errConnected) std::freopen("CONOUT$", "w", stderr);
+    if (!outConnected && std::freopen("CONOUT$", "w", stdout) == nullptr) return;
+    if (!errConnected && std::freopen("CONOUT$", "w", stderr) == nullptr) return;
 }
 
 }  // namespace kavro

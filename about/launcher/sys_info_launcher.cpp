@@ -108,7 +108,9 @@ std::string FindInPath(LauncherPlatform& platform, const std::string& name,
                        const std::string& searchPath) {
     for (const std::string& folder : Split(searchPath, ':')) {
         if (folder.empty() || folder.front() != '/') continue;
-        const std::string candidate = folder.back() == '/' ? folder + name : folder + '/' + name;
+        std::string candidate = folder;
+        if (candidate.back() != '/') candidate += '/';
+        candidate += name;
         if (platform.IsExecutableFile(candidate)) return candidate;
     }
     return {};

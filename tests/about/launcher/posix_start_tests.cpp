@@ -57,7 +57,7 @@ class PosixStart : public ::testing::Test {
     void TearDown() override { fs::remove_all(folder_); }
 
     fs::path Install(const std::string& name) {
-        const fs::path tool = tools_ / name;
+        fs::path tool = tools_ / name;
         fs::copy_file(MARK_TOOL_PATH, tool);
         return tool;
     }
