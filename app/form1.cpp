@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -215,6 +216,11 @@ void Form1::Command1_Click() {
     Label1->setFont(MakeFont(QStringLiteral("MS Serif"), 8, false));
     Label1->setText(QString::fromStdString(kavro::ShownRating(result.Rating)));
     Command1->setText(QStringLiteral("Thank you"));
+    // Screen readers announce the result, not only show it when asked.
+    for (QLabel* result : {Label3[0], Label1}) {
+        QAccessibleEvent changed(result, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Form1::Command2_Click() {

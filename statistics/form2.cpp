@@ -7,6 +7,7 @@
 
 #include "resources/pictures.h"
 #include "ui/look.h"
+#include "ui/window_manager_hints.h"
 
 using kavro::TwipsRect;
 
@@ -39,30 +40,49 @@ void Form2::CreateControls() {
 void Form2::PlaceBeside(const QWidget& mainWindow) {
     constexpr int kGap = 12;
     const QRect main = mainWindow.frameGeometry();
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    // Places are worked out for the frame; the window is moved by its client
+    // area, which lies inside the frame.
+    const QMargins frame = kavro::ExpectedFrameMargins(*this);
+    const QSize outer = size().grownBy(frame);
+    const auto moveFrameTo = [&](int x, int y) { move(x + frame.left(), y + frame.top()); };
     const QScreen* screen = mainWindow.screen();
     if (!screen) {
-        move(main.topRight() + QPoint(kGap, 0));
+        moveFrameTo(main.right() + kGap, main.top());
         return;
     }
     const QRect available = screen->availableGeometry();
-    // Right of the main window, else left of it, below it or above it: the
-    // first place where the whole window is on the screen.
+    // Right of the main window, else left of it, below it or above it.
     const QPoint candidates[] = {
         main.topRight() + QPoint(kGap, 0),
         main.topLeft() - QPoint(kGap + outer.width(), 0),
         main.bottomLeft() + QPoint(0, kGap),
         main.topLeft() - QPoint(0, kGap + outer.height()),
     };
+    // The first place where the whole window is on the screen; where there is
+    // none, each place pulled onto the screen, and of those the one that
+    // covers least of the main window, its title bar last of all.
+    const QRect titleBar(main.topLeft(),
+                         QSize(main.width(), mainWindow.geometry().top() - main.top()));
+    QPoint best;
+    qint64 leastCovered = -1;
     for (const QPoint& candidate : candidates) {
-        if (available.contains(QRect(candidate, outer))) {
-            move(candidate);
+        const QPoint onScreen(
+            std::clamp(candidate.x(), available.left(),
+                       std::max(available.left(), available.right() + 1 - outer.width())),
+            std::clamp(candidate.y(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - outer.height())));
+        const QRect covered = QRect(onScreen, outer).intersected(main);
+        const bool hidesTitle = QRect(onScreen, outer).intersects(titleBar);
+        const qint64 area = qint64(covered.width()) * covered.height() +
+                            (hidesTitle ? qint64(main.width()) * main.height() : 0);
+        if (onScreen == candidate && area == 0) {
+            moveFrameTo(candidate.x(), candidate.y());
             return;
         }
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = onScreen;
+        }
     }
-    // A screen too small for any of them: as near the first as fits.
-    move(std::clamp(candidates[0].x(), available.left(),
-                    std::max(available.left(), available.right() + 1 - outer.width())),
-         std::clamp(candidates[0].y(), available.top(),
-                    std::max(available.top(), available.bottom() + 1 - outer.height())));
+    moveFrameTo(best.x(), best.y());
 }

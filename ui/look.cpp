@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -42,7 +44,22 @@ void RegisterFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("BrushScript BT"), QStringLiteral("Kaushan Script"));
 }
 
+namespace {
+
+// Plain widgets made into windows would reach screen readers as mere
+// fillers: they are exposed as windows with their titles instead.
+QAccessibleInterface* TopLevelWindowAccessibility(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget->windowType() != Qt::Window || qobject_cast<QDialog*>(widget)) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+}  // namespace
+
 void ApplyProgramLook() {
+    QAccessible::installFactory(&TopLevelWindowAccessibility);
     RegisterFontSubstitutes();
     QApplication::setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     // Fusion draws button faces and frames in the palette's colours on every
@@ -71,9 +88,13 @@ void TightenToFit(QLabel& label) {
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                    screen->availableGeometry())
-                    .topLeft());
+    // The frame is what is centred; a created window is moved by its client
+    // area, which lies inside the frame.
+    const QMargins frame = ExpectedFrameMargins(window);
+    const QRect outer =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame),
+                            screen->availableGeometry());
+    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()));
 }
 
 }  // namespace kavro

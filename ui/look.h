@@ -43,8 +43,8 @@ QFont MakeFont(const QString& face, double points, bool bold);
 void RegisterFontSubstitutes();
 
 // The look of the whole program: font substitutes, the default interface
-// font and a style that honours the colours the windows set. Call once,
-// after the QApplication exists.
+// font, a style that honours the colours the windows set, and windows that
+// screen readers see as windows. Call once, after the QApplication exists.
 void ApplyProgramLook();
 
 // Makes `window` a top-level window of `type` with a fixed client area given
@@ -56,7 +56,7 @@ void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int h
 // one the layout was made for, the last line would otherwise be cut off.
 void TightenToFit(QLabel& label);
 
-// Places a top-level window so that its client area is centred on the screen.
+// Places a top-level window so that it is centred on the screen, frame and all.
 void CentreOnScreen(QWidget& window);
 
 // Shows the window held in `slot`, making it first with `create` when there

@@ -3,6 +3,8 @@
 // where Qt's flags already say it all, the calls do nothing.
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace kavro {
@@ -15,5 +17,10 @@ void AskForCloseBoxOnly(QWidget& window);
 // Keeps the window off the taskbar and the pager. Call before it is first
 // shown.
 void KeepOffTaskbar(QWidget& window);
+
+// The frame the window manager will put around the window, before it is
+// shown, so that a window can be placed frame and all; empty where the
+// window manager does not say.
+QMargins ExpectedFrameMargins(QWidget& window);
 
 }  // namespace kavro

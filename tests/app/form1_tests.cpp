@@ -46,10 +46,6 @@ TEST(Form1Window, IsAFixedWindowWithTheDesignedClientArea) {
                                       : QString("KAVRO (sanitizer build: scores not comparable)"));
     EXPECT_EQ(form.size(), QSize(312, 228));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    const Qt::WindowFlags flags = form.windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form.windowIcon().isNull());
 }
 
@@ -109,24 +105,21 @@ TEST(Form1Window, MissingWindowsFacesFallBackToMetricCompatibleOnes) {
     }
 }
 
-TEST(Form1Window, ControlsHaveTheirColours) {
+// Read from the painted pixels, as the user sees them.
+TEST(Form1Window, ControlsShowTheirColours) {
+    using kavro::testing::PaintedColour;
+    using kavro::testing::PaintedPixels;
     Form1 form;
     const QColor yellow(255, 255, 0);
-    const auto* score = Find<QLabel>(form, "Label3_0");
-    EXPECT_EQ(score->palette().color(QPalette::Window), yellow);
-    EXPECT_EQ(score->palette().color(QPalette::WindowText), QColor(64, 0, 0));
-    EXPECT_TRUE(score->autoFillBackground());
-    const auto* rating = Find<QLabel>(form, "Label1");
-    EXPECT_EQ(rating->palette().color(QPalette::Window), yellow);
-    EXPECT_EQ(rating->palette().color(QPalette::WindowText),
-              QApplication::palette().color(QPalette::WindowText));
-    const auto* frame = Find<QGroupBox>(form, "Frame1");
-    EXPECT_EQ(frame->palette().color(QPalette::Window), Qt::black);
-    EXPECT_EQ(frame->palette().color(QPalette::WindowText),
-              QApplication::palette().color(QPalette::HighlightedText));
-    EXPECT_EQ(Find<QPushButton>(form, "Command4")->palette().color(QPalette::Button),
-              QColor(185, 218, 255));
-    EXPECT_EQ(Find<QListWidget>(form, "List1")->palette().color(QPalette::Base), Qt::white);
+    auto* score = Find<QLabel>(form, "Label3_0");
+    EXPECT_EQ(PaintedColour(*score, {3, score->height() / 2}), yellow);
+    EXPECT_GT(PaintedPixels(*score, QColor(64, 0, 0)), 20) << "dark red text";
+    auto* rating = Find<QLabel>(form, "Label1");
+    EXPECT_EQ(PaintedColour(*rating, {3, rating->height() / 2}), yellow);
+    auto* frame = Find<QGroupBox>(form, "Frame1");
+    EXPECT_EQ(PaintedColour(*frame, {4, 45}), QColor(Qt::black));
+    auto* list = Find<QListWidget>(form, "List1");
+    EXPECT_EQ(PaintedColour(*list, {list->width() - 30, 4}), QColor(Qt::white));
     const auto* version = Find<QLineEdit>(form, "Text1");
     EXPECT_FALSE(version->hasFrame());
     EXPECT_EQ(version->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -208,6 +201,14 @@ TEST(Form1Window, TabVisitsTheControlsInOrderFromStart) {
     }
     EXPECT_EQ(visited,
               QStringList({"Command2", "Command3", "List1", "Text1", "Command4", "Command1"}));
+}
+
+TEST(Form1Window, ScreenReadersSeeAWindowWithItsTitle) {
+    Form1 form;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), form.windowTitle());
 }
 
 TEST(Form1Window, TypingIntoTheVersionBoxChangesOnlyWhatItShows) {

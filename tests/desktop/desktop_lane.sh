@@ -55,10 +55,50 @@ has_window() { [ -n "$(window "$1")" ]; }
 states() { xprop -id "$1" _NET_WM_STATE; }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 
+# The window's frame as the user sees it: "x y width height".
+frame_rect() {
+    local x y w h l r t b
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4}
+        /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+# Centred on the 1024x768 screen, frame and all, to a pixel.
+centred() {
+    local x y w h
+    read -r x y w h < <(frame_rect "$1")
+    local dx=$((2 * x + w - 1024)) dy=$((2 * y + h - 768))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { echo "frame at $x,$y ${w}x$h" >&2; return 1; }
+}
+# The second window's frame leaves the first one's title bar free.
+title_bar_free() {
+    local ax ay aw ah bx by bw bh l r t b
+    read -r ax ay aw ah < <(frame_rect "$1")
+    read -r bx by bw bh < <(frame_rect "$2")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
+        [ $((ay + t)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
+}
+# Wholly on the 1024x768 screen.
+on_screen() {
+    local x y w h
+    read -r x y w h < <(frame_rect "$1")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ]
+}
+# The two windows' frames share no pixel.
+apart() {
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah < <(frame_rect "$1")
+    read -r bx by bw bh < <(frame_rect "$2")
+    [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
+        [ $((ay + ah)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
+}
+
 "$program" >/dev/null 2>"${TMPDIR:-/tmp}/kavro-desktop-lane.log" &
 kavro=$!
 eventually has_window KAVRO || { echo "FAILED: no main window"; xwininfo -root -tree | grep -i kavro; exit 1; }
 main=$(window KAVRO)
+check "the main window is centred, frame included" eventually centred "$main"
 check "the main window keeps its taskbar button" bash -c '! xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR' _ "$main"
 check "the main window asks for no minimise, maximise or resize (Motif hints)" \
     bash -c 'xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x3, 0x24, 0x1a"' _ "$main"
@@ -69,6 +109,7 @@ xdotool key --clearmodifiers Tab Tab Return
 eventually has_window "KAVRO RESULTS"
 about=$(window "KAVRO RESULTS")
 check "INFO opens the information dialog with Enter" test -n "$about"
+check "the information dialog is centred, frame included" eventually centred "$about"
 check "the information dialog has no taskbar or pager entry" \
     bash -c 'xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR && xprop -id "$1" _NET_WM_STATE | grep -q SKIP_PAGER' _ "$about"
 
@@ -93,12 +134,43 @@ gone() { ! has_window "KAVRO RESULTS"; }
 check "the dialog still answers: Esc closes it" eventually gone
 [ -n "$tool_pid" ] && kill "$tool_pid" 2>/dev/null
 
-# EXIT ends the program: one Shift+Tab back from INFO, then Enter.
+# The graph button: the statistics window covers nothing of the main one.
 xdotool windowactivate --sync "$main"
-xdotool key --clearmodifiers shift+Tab Return
+xdotool mousemove --window "$main" 88 88 click 1
+eventually has_window "KAVRO STATISTICS"
+statistics=$(window "KAVRO STATISTICS")
+check "the graph button opens the statistics window" test -n "$statistics"
+# At 1024x768 no side of the centred main window has room for it: it stays
+# on the screen and leaves the title bar free. (Where there is room it
+# covers nothing: the placement run below.)
+check "the statistics window is on the screen" eventually on_screen "$statistics"
+check "the statistics window leaves the main window's title bar free" \
+    eventually title_bar_free "$main" "$statistics"
+
+# EXIT ends the program, with every window.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 124 88 click 1
 ended() { ! kill -0 "$kavro" 2>/dev/null; }
 check "EXIT ends the program" eventually ended
 kavro=
+
+# On a screen with room beside the main window, the statistics window
+# covers nothing of it.
+cleanup
+start_virtual_display 1600x1000x24
+openbox --sm-disable >/dev/null 2>&1 &
+openbox=$!
+eventually wm_ready || { echo "FAILED: openbox did not start"; exit 1; }
+"$program" >/dev/null 2>>"${TMPDIR:-/tmp}/kavro-desktop-lane.log" &
+kavro=$!
+eventually has_window KAVRO || { echo "FAILED: no main window"; exit 1; }
+main=$(window KAVRO)
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 88 88 click 1
+eventually has_window "KAVRO STATISTICS"
+statistics=$(window "KAVRO STATISTICS")
+check "with room beside, the statistics window covers nothing of the main window" \
+    eventually apart "$main" "$statistics"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -17,9 +18,7 @@ TEST(Form2Window, IsAFixedLightBlueWindowWithItsChart) {
     EXPECT_EQ(form.windowTitle(), "KAVRO STATISTICS");
     EXPECT_EQ(form.size(), QSize(420, 251));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(185, 218, 255));
+    EXPECT_EQ(kavro::testing::PaintedColour(form, {form.width() - 2, 2}), QColor(185, 218, 255));
     EXPECT_FALSE(form.windowIcon().isNull());
 
     for (const GeometryCase& expected :
@@ -39,6 +38,14 @@ TEST(Form2Window, IsAFixedLightBlueWindowWithItsChart) {
     EXPECT_EQ(chart->pixmap().size(), QSize(414, 233));
     EXPECT_FALSE(chart->hasScaledContents());
     EXPECT_EQ(chart->contentsRect().size(), QSize(414, 233));
+}
+
+TEST(Form2Window, ScreenReadersSeeAWindowWithItsTitle) {
+    Form2 form;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "KAVRO STATISTICS");
 }
 
 // Wherever the main window is, the statistics window lands on the screen

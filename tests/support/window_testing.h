@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QWidget>
 #include <ostream>
 
@@ -30,6 +31,21 @@ Control* Find(const QWidget& window, const char* name) {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << "no control named " << name;
     return control;
+}
+
+// The colour the user sees at `point` of the control, as it paints itself.
+inline QColor PaintedColour(QWidget& control, QPoint point) {
+    return control.grab().toImage().pixelColor(point);
+}
+
+// How many of the control's pixels are painted exactly `colour`.
+inline int PaintedPixels(QWidget& control, const QColor& colour) {
+    const QImage image = control.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    }
+    return count;
 }
 
 struct GeometryCase {
