@@ -3,9 +3,10 @@
 # window manager, checked from outside through what the window manager and
 # other X11 clients see. Waits with time limits, never fixed sleeps, and
 # ends every process it starts.
-# Usage: desktop_lane.sh PROGRAM
+# Usage: desktop_lane.sh PROGRAM DESKTOP_ENTRY
 set -euo pipefail
 program=$1
+desktop_entry=$2
 source "$(dirname "$0")/../../tools/virtual_display.sh"
 
 passes=0
@@ -99,6 +100,9 @@ kavro=$!
 eventually has_window KAVRO || { echo "FAILED: no main window"; xwininfo -root -tree | grep -i kavro; exit 1; }
 main=$(window KAVRO)
 check "the main window is centred, frame included" eventually centred "$main"
+wm_class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "\(.*\)"/\1/')
+check "the desktop entry names the window class ($wm_class)" \
+    grep -qx "StartupWMClass=$wm_class" "$desktop_entry"
 check "the main window keeps its taskbar button" bash -c '! xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR' _ "$main"
 check "the main window asks for no minimise, maximise or resize (Motif hints)" \
     bash -c 'xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x3, 0x24, 0x1a"' _ "$main"
@@ -161,7 +165,8 @@ start_virtual_display 1600x1000x24
 openbox --sm-disable >/dev/null 2>&1 &
 openbox=$!
 eventually wm_ready || { echo "FAILED: openbox did not start"; exit 1; }
-"$program" >/dev/null 2>>"${TMPDIR:-/tmp}/kavro-desktop-lane.log" &
+# This time no system information tool can be found.
+env PATH=/nonexistent "$program" >/dev/null 2>>"${TMPDIR:-/tmp}/kavro-desktop-lane.log" &
 kavro=$!
 eventually has_window KAVRO || { echo "FAILED: no main window"; exit 1; }
 main=$(window KAVRO)
@@ -171,6 +176,22 @@ eventually has_window "KAVRO STATISTICS"
 statistics=$(window "KAVRO STATISTICS")
 check "with room beside, the statistics window covers nothing of the main window" \
     eventually apart "$main" "$statistics"
+
+# System Info with no tool: after its message, the focus is back on the
+# dialog, not on the main window behind it.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 52 88 click 1
+eventually has_window "KAVRO RESULTS"
+about=$(window "KAVRO RESULTS")
+xdotool windowactivate --sync "$about"
+xdotool key --clearmodifiers alt+s
+message_window() { xdotool search --onlyvisible --name '^KAVRO$' 2>/dev/null | grep -vx "$main" | head -n 1; }
+has_message() { [ -n "$(message_window)" ]; }
+check "without a tool, System Info shows its message" eventually has_message
+xdotool windowactivate --sync "$(message_window)"
+xdotool key --clearmodifiers Return
+dialog_active() { ! has_message && [ "$(xdotool getactivewindow)" = "$about" ]; }
+check "after the message, the dialog has the focus again" eventually dialog_active
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
