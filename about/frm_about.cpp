@@ -80,7 +80,8 @@ void frmAbout::CreateControls() {
     // does, as the last window open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setWindowIcon(kavro::pictures::AboutIcon());
-    SetColours(this, kavro::LightBlue(), QApplication::palette().color(QPalette::WindowText));
+    // Text on the fixed light blue is black, under a dark colour scheme too.
+    SetColours(this, kavro::LightBlue(), Qt::black);
 
     // A picture box that sizes itself to its picture, inside its border.
     picIcon = new QLabel(this);
@@ -94,6 +95,7 @@ void frmAbout::CreateControls() {
 
     lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("KAVRO"), TwipsRect(1080, 0, 1365, 360));
     lblTitle->setFont(MakeFont(QStringLiteral("Arial"), 12, true));
+    kavro::SetColour(*lblTitle, QPalette::WindowText, Qt::black);
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Version ") + kavro::VersionText(),
                        TwipsRect(1080, 360, 1095, 255));
     Label1 =
@@ -144,7 +146,7 @@ void frmAbout::CreateControls() {
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     kavro::TightenToFit(*Label7);
-    SetColours(Label7, QColor(192, 255, 255), QApplication::palette().color(QPalette::WindowText));
+    SetColours(Label7, QColor(192, 255, 255), Qt::black);
 
     cmdOK->setFocus();
 }

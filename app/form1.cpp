@@ -153,9 +153,9 @@ void Form1::CreateControls() {
     Label1 = MakeResultLabel(Frame1, "Label1", TwipsRect(2280, 240, 2055, 255),
                              QStringLiteral("This is an estimation of your system"));
     // The frame's palette gives its caption the highlight-text colour; the
-    // rating label keeps the default text colour.
-    kavro::SetColour(*Label1, QPalette::WindowText,
-                     QApplication::palette().color(QPalette::WindowText));
+    // rating label has the default text of a light scheme, black, which
+    // stays readable on its yellow under a dark scheme too.
+    kavro::SetColour(*Label1, QPalette::WindowText, Qt::black);
 
     // Made after Frame1, so that it lies over the frame's lower part.
     List1 = new QListWidget(this);
@@ -165,6 +165,7 @@ void Form1::CreateControls() {
         QStringLiteral("These are previous tested systems, with their represented values"));
     List1->setAccessibleName(List1->toolTip());
     kavro::SetColour(*List1, QPalette::Base, Qt::white);
+    kavro::SetColour(*List1, QPalette::Text, Qt::black);
     for (const char* entry : kReferenceScores) List1->addItem(QString::fromUtf8(entry));
 
     setTabOrder(Command1, Command2);

@@ -20,6 +20,8 @@ void Form2::CreateControls() {
     setWindowIcon(kavro::pictures::BarChartIcon());
     setAutoFillBackground(true);
     kavro::SetColour(*this, QPalette::Window, kavro::LightBlue());
+    // Text on the fixed light blue is black, under a dark colour scheme too.
+    kavro::SetColour(*this, QPalette::WindowText, Qt::black);
 
     Label1 = new QLabel(QStringLiteral("GRAPHICAL OUTPUT OF KAVRO SCORES"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
