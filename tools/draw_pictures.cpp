@@ -20,6 +20,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,7 @@ QImage Supersampled(int size, Draw draw) {
 
 // Reduces an image to an indexed one with at most `colours` entries. Pixels
 // that are mostly transparent become fully transparent: icon masks are 1 bit.
+// A 16-colour image keeps its transparency in one more entry past the 16.
 QImage Indexed(const QImage& image, int colours) {
     QImage opaque = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < opaque.height(); ++y) {
@@ -67,11 +69,36 @@ QImage Indexed(const QImage& image, int colours) {
             line[x] = qAlpha(p) < 128 ? qRgba(0, 0, 0, 0) : qRgb(qRed(p), qGreen(p), qBlue(p));
         }
     }
-    if (colours == 16) {
-        return opaque.convertToFormat(QImage::Format_Indexed8, SixteenColourPalette(),
+    if (colours != 16) {
+        return opaque.convertToFormat(QImage::Format_Indexed8,
                                       Qt::ThresholdDither | Qt::AvoidDither);
     }
-    return opaque.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QList<QRgb>& palette = SixteenColourPalette();
+    QList<QRgb> table = palette;
+    table.append(qRgba(0, 0, 0, 0));
+    QImage indexed(opaque.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        for (int x = 0; x < opaque.width(); ++x) {
+            const QRgb p = line[x];
+            int nearest = static_cast<int>(palette.size());  // transparent
+            if (qAlpha(p) != 0) {
+                int best = INT_MAX;
+                for (int i = 0; i < palette.size(); ++i) {
+                    const int dr = qRed(p) - qRed(palette[i]), dg = qGreen(p) - qGreen(palette[i]),
+                              db = qBlue(p) - qBlue(palette[i]);
+                    const int distance = dr * dr + dg * dg + db * db;
+                    if (distance < best) {
+                        best = distance;
+                        nearest = i;
+                    }
+                }
+            }
+            indexed.setPixel(x, y, static_cast<uint>(nearest));
+        }
+    }
+    return indexed;
 }
 
 void Save(const QImage& image, const QString& path, const char* format = nullptr,
@@ -93,10 +120,18 @@ void Put32(QByteArray& out, quint32 value) {
     out.append(reinterpret_cast<const char*>(&le), 4);
 }
 
+// An icon image and its colour depth: 4 bits for 16 colours, 8 for 256.
+struct IconImage {
+    QImage image;
+    int bits;
+};
+
 // One icon image as a bottom-up device-independent bitmap of twice its
-// height: the colour pixels, then the 1-bit transparency mask.
-QByteArray IconBitmap(const QImage& image) {
-    const int bits = image.colorCount() <= 16 ? 4 : 8;
+// height: the colour pixels, then the 1-bit transparency mask. Transparent
+// pixels are colour 0 under a set mask bit.
+QByteArray IconBitmap(const IconImage& icon) {
+    const QImage& image = icon.image;
+    const int bits = icon.bits;
     const int paletteSize = 1 << bits;
     const int w = image.width();
     const int h = image.height();
@@ -126,7 +161,8 @@ QByteArray IconBitmap(const QImage& image) {
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row(colourStride, '\0');
         for (int x = 0; x < w; ++x) {
-            const int index = image.pixelIndex(x, y);
+            const bool transparent = qAlpha(image.color(image.pixelIndex(x, y))) == 0;
+            const int index = transparent ? 0 : image.pixelIndex(x, y);
             if (bits == 8) {
                 row[x] = static_cast<char>(index);
             } else {
@@ -150,19 +186,19 @@ QByteArray IconBitmap(const QImage& image) {
 // Writes a Windows icon file with one uncompressed bitmap entry per image.
 // Each image is indexed (16 or 256 colours); a palette entry with alpha 0
 // marks transparent pixels.
-void SaveIco(const std::vector<QImage>& images, const QString& path) {
+void SaveIco(const std::vector<IconImage>& images, const QString& path) {
     QByteArray out;
     Put16(out, 0);
     Put16(out, 1);
     Put16(out, static_cast<quint16>(images.size()));
     std::vector<QByteArray> bitmaps;
     bitmaps.reserve(images.size());
-    for (const QImage& image : images) bitmaps.push_back(IconBitmap(image));
+    for (const IconImage& image : images) bitmaps.push_back(IconBitmap(image));
 
     quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const QImage& image = images[i];
-        const bool sixteen = image.colorCount() <= 16;
+        const QImage& image = images[i].image;
+        const bool sixteen = images[i].bits == 4;
         out.append(static_cast<char>(image.width()));
         out.append(static_cast<char>(image.height()));
         out.append(static_cast<char>(sixteen ? 16 : 0));
@@ -631,13 +667,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<QImage> chipIcons;
+    std::vector<IconImage> chipIcons;
     for (int size : {16, 32, 48}) {
         const QImage chip = Supersampled(size, DrawChip);
         const QImage colours256 = Indexed(chip, 256);
         Save(colours256, out.filePath(QStringLiteral("chip_%1.png").arg(size)));
-        chipIcons.push_back(colours256);
-        chipIcons.push_back(Indexed(chip, 16));
+        chipIcons.push_back({colours256, 8});
+        chipIcons.push_back({Indexed(chip, 16), 4});
     }
     SaveIco(chipIcons, out.filePath(QStringLiteral("kavro.ico")));
     // Larger icons, in full colour, for the desktop and software centres.
