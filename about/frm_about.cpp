@@ -87,9 +87,9 @@ void frmAbout::CreateControls() {
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    picIcon->setPixmap(kavro::pictures::Chip32());
+    picIcon->setPixmap(kavro::pictures::Chip32(devicePixelRatioF()));
     picIcon->move(TwipsToPixels(240), TwipsToPixels(0));
-    picIcon->resize(picIcon->pixmap().size() +
+    picIcon->resize(picIcon->pixmap().deviceIndependentSize().toSize() +
                     QSize(2 * picIcon->frameWidth(), 2 * picIcon->frameWidth()));
     picIcon->setAccessibleName(QStringLiteral("KAVRO"));
 

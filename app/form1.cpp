@@ -109,12 +109,12 @@ void Form1::CreateControls() {
     kavro::MakeFixedWindow(*this, Qt::Window, 4680, 3420);
 
     setWindowIcon(pictures::ChipIcon());
-    background_ = pictures::Background();
+    background_ = pictures::Background(devicePixelRatioF());
 
-    Image2 = MakeImage(this, "Image2", pictures::Logo(), TwipsRect(120, 120, 2400, 405),
-                       QStringLiteral("KAVRO"));
-    Image1 = MakeImage(this, "Image1", pictures::ProcessorCard(), TwipsRect(2640, 120, 1890, 1500),
-                       QStringLiteral("Processor card"));
+    Image2 = MakeImage(this, "Image2", pictures::Logo(devicePixelRatioF()),
+                       TwipsRect(120, 120, 2400, 405), QStringLiteral("KAVRO"));
+    Image1 = MakeImage(this, "Image1", pictures::ProcessorCard(devicePixelRatioF()),
+                       TwipsRect(2640, 120, 1890, 1500), QStringLiteral("Processor card"));
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("START"), TwipsRect(480, 600, 1695, 495),
                           QStringLiteral("Press this button to start KAVRO"));
@@ -122,7 +122,7 @@ void Form1::CreateControls() {
                           QStringLiteral("Read what this program is all about?"));
     Command4 = MakeButton(this, "Command4", QString(), TwipsRect(1080, 1080, 495, 495),
                           QStringLiteral("Graphical scores"));
-    Command4->setIcon(pictures::BarChart32());
+    Command4->setIcon(pictures::BarChartIcon());
     Command4->setIconSize(QSize(32, 32));
     Command4->setAccessibleName(Command4->toolTip());
     kavro::SetColour(*Command4, QPalette::Button, kavro::LightBlue());

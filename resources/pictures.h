@@ -1,6 +1,11 @@
 // The program's pictures, embedded with Qt's resource system. Two of them
 // serve twice: the processor chip (main window icon, information dialog
 // picture) and the bar chart (graph button face, statistics window icon).
+//
+// Each picture exists at the size the windows use and at twice that size.
+// A caller passes the device pixel ratio of the screen it draws on (its
+// widget's devicePixelRatioF()); from 1.5 up it gets the larger picture,
+// marked with its ratio, so that it shows at the same size, sharper.
 #pragma once
 
 #include <QIcon>
@@ -8,14 +13,13 @@
 
 namespace kavro::pictures {
 
-QIcon ChipIcon();  // 16, 32 and 48 px
-QPixmap Chip32();
-QPixmap Background();
-QPixmap Logo();
-QPixmap ProcessorCard();
-QIcon BarChartIcon();  // 16 and 32 px
-QPixmap BarChart32();
-QPixmap Chart();
-QIcon AboutIcon();  // 16 and 32 px
+QIcon ChipIcon();  // 16, 32 and 48 px, and larger for high-DPI screens
+QPixmap Chip32(qreal ratio = 1);
+QPixmap Background(qreal ratio = 1);
+QPixmap Logo(qreal ratio = 1);
+QPixmap ProcessorCard(qreal ratio = 1);
+QIcon BarChartIcon();  // 16 and 32 px, and 64 for 32 at ratio 2
+QPixmap Chart(qreal ratio = 1);
+QIcon AboutIcon();  // 16 and 32 px, and 64 for 32 at ratio 2
 
 }  // namespace kavro::pictures

@@ -35,7 +35,7 @@ void Form2::CreateControls() {
     Image1->setGeometry(TwipsRect(0, 240, 6270, 3555));
     Image1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(kavro::pictures::Chart());
+    Image1->setPixmap(kavro::pictures::Chart(devicePixelRatioF()));
     Image1->setAccessibleName(QStringLiteral("Bar chart of reference scores"));
 }
 
