@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/classic_style.h"
 #include "ui/window_manager_hints.h"
 
 namespace kavro {
@@ -64,7 +65,7 @@ void ApplyProgramLook() {
     QApplication::setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     // Fusion draws button faces and frames in the palette's colours on every
     // platform, so the coloured faces look the same everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
 void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int heightTwips) {

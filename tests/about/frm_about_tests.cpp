@@ -52,6 +52,27 @@ TEST(FrmAboutWindow, IsAFixedLightBlueToolWindow) {
     EXPECT_EQ(Find<QLabel>(dialog, "picIcon")->pixmap().size(), QSize(32, 32));
 }
 
+// Inside, the frame is the dialog's own light blue; its top line runs above
+// the description, not through its first line.
+TEST(FrmAboutWindow, TheFrameIsLightBlueInsideAndItsLineClearsTheText) {
+    frmAbout dialog([] {});
+    const QImage seen = dialog.grab().toImage();
+    const QRect frame = Find<QWidget>(dialog, "Frame1")->geometry();
+    const QColor lightBlue(185, 218, 255);
+    EXPECT_EQ(seen.pixelColor(frame.bottomLeft() + QPoint(4, -4)), lightBlue);
+    EXPECT_EQ(seen.pixelColor(frame.center().x(), frame.bottom() - 4), lightBlue);
+
+    const int x = frame.right() - 10;  // right of the caption
+    int lineBottom = -1;
+    for (int y = frame.top(); y < frame.bottom(); ++y) {
+        if (seen.pixelColor(x, y) != lightBlue) lineBottom = y;
+        if (lineBottom >= 0 && seen.pixelColor(x, y) == lightBlue) break;
+    }
+    const int textTop = Find<QWidget>(dialog, "Label2")->mapTo(&dialog, QPoint(0, 0)).y();
+    ASSERT_GE(lineBottom, 0) << "no top line found";
+    EXPECT_LT(lineBottom, textTop);
+}
+
 TEST(FrmAboutWindow, ShowsItsTextsVerbatim) {
     frmAbout dialog([] {});
     const std::pair<const char*, const char*> texts[] = {

@@ -125,6 +125,28 @@ TEST(Form1Window, ControlsShowTheirColours) {
     EXPECT_EQ(version->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
+// Which button Enter or Space will press shows from the start, before any
+// Tab: the focused button looks clearly different, the graph button too.
+TEST(Form1Window, TheFocusedButtonIsMarked) {
+    Form1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const char* name : {"Command1", "Command3", "Command4", "Command2"}) {
+        auto* button = Find<QPushButton>(form, name);
+        Find<QWidget>(form, "List1")->setFocus();
+        const QImage without = button->grab().toImage();
+        button->setFocus();
+        const QImage with = button->grab().toImage();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x)
+                changed += with.pixel(x, y) != without.pixel(x, y);
+        }
+        EXPECT_GE(changed, 80) << name;
+    }
+}
+
 TEST(Form1Window, OverlappingControlsStackAsDesigned) {
     Form1 form;
     const QObjectList& children = form.children();

@@ -1,0 +1,21 @@
+// Fusion, with two things drawn the way the windows were designed: a frame
+// with a caption is an etched line broken by its caption, its inside the
+// window's own colour; and a push button with the focus always shows it.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kavro {
+
+class ClassicStyle : public QProxyStyle {
+  public:
+    // Takes ownership of `base`.
+    explicit ClassicStyle(QStyle* base);
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+};
+
+}  // namespace kavro
