@@ -1,8 +1,10 @@
 #include "ui/classic_style.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 
 namespace kavro {
 
@@ -34,6 +36,14 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+    // A face colour the window fixes is shown as it is, on a classic bevel;
+    // Fusion would pale it.
+    if (element == CE_PushButtonBevel &&
+        option->palette.button().color() != QApplication::palette().button().color()) {
+        qDrawWinButton(painter, option->rect, option->palette,
+                       option->state & (State_Sunken | State_On), &option->palette.button());
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
     // The button Enter or Space will press is marked from the start, not

@@ -1,6 +1,7 @@
-// Fusion, with two things drawn the way the windows were designed: a frame
+// Fusion, with three things drawn the way the windows were designed: a frame
 // with a caption is an etched line broken by its caption, its inside the
-// window's own colour; and a push button with the focus always shows it.
+// window's own colour; a button whose face colour the window fixes shows
+// exactly that colour; and a push button with the focus always shows it.
 #pragma once
 
 #include <QProxyStyle>

@@ -147,6 +147,14 @@ TEST(Form1Window, TheFocusedButtonIsMarked) {
     }
 }
 
+// Around its picture, the graph button shows its light blue face, where the
+// picture is transparent.
+TEST(Form1Window, GraphButtonShowsItsFaceAroundThePicture) {
+    Form1 form;
+    auto* button = Find<QPushButton>(form, "Command4");
+    EXPECT_GE(kavro::testing::PaintedPixels(*button, QColor(185, 218, 255)), 30);
+}
+
 TEST(Form1Window, OverlappingControlsStackAsDesigned) {
     Form1 form;
     const QObjectList& children = form.children();
