@@ -14,7 +14,8 @@ source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display 1024x768x24
 trap 'kill ${kavro:-} 2>/dev/null; stop_virtual_display' EXIT
 
-"$program" >/dev/null 2>&1 &
+# No system information tool on its PATH, so that System Info shows its message.
+env PATH=/nonexistent "$program" >/dev/null 2>&1 &
 kavro=$!
 
 # The id of the window with this exact title, once it is shown.
