@@ -106,6 +106,9 @@ check "the desktop entry names the window class ($wm_class)" \
 check "the main window keeps its taskbar button" bash -c '! xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR' _ "$main"
 check "the main window asks for no minimise, maximise or resize (Motif hints)" \
     bash -c 'xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x3, 0x24, 0x1a"' _ "$main"
+check "the main window cannot be resized (size hints: minimum = maximum = 312 by 228)" \
+    bash -c 'h=$(xprop -id "$1" WM_NORMAL_HINTS); grep -q "minimum size: 312 by 228" <<<"$h" &&
+             grep -q "maximum size: 312 by 228" <<<"$h"' _ "$main"
 
 # INFO from the keyboard: Tab twice from START, then Enter.
 xdotool windowactivate --sync "$main"
@@ -144,6 +147,8 @@ xdotool mousemove --window "$main" 88 88 click 1
 eventually has_window "KAVRO STATISTICS"
 statistics=$(window "KAVRO STATISTICS")
 check "the graph button opens the statistics window" test -n "$statistics"
+check "the statistics window keeps its taskbar button" \
+    bash -c '! xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR' _ "$statistics"
 # At 1024x768 no side of the centred main window has room for it: it stays
 # on the screen and leaves the title bar free. (Where there is room it
 # covers nothing: the placement run below.)
