@@ -1,10 +1,11 @@
 #include "ui/classic_style.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
-#include <qdrawutil.h>
 
 namespace kavro {
 
