@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOptionGroupBox>
 
 namespace kavro {
