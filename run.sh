@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 tools/install_dependencies.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release --target kavro
-exec build/release/app/kavro "$@"
+exec build/release/qt/kavro "$@"

@@ -11,7 +11,7 @@ rounds=${1:-3}
 
 builds=()
 for build in dev release; do
-    [ -x "build/$build/app/kavro" ] && builds+=("$build")
+    [ -x "build/$build/qt/kavro" ] && builds+=("$build")
 done
 if [ ${#builds[@]} -eq 0 ]; then
     echo "no build found: build the dev or release preset first" >&2
@@ -21,7 +21,7 @@ fi
 declare -A best
 for round in $(seq "$rounds"); do
     for build in "${builds[@]}"; do
-        passes=$("build/$build/app/kavro" --score --json | sed -n 's/.*"passes":\([0-9]*\).*/\1/p')
+        passes=$("build/$build/qt/kavro" --score --json | sed -n 's/.*"passes":\([0-9]*\).*/\1/p')
         ns=$(awk -v p="$passes" 'BEGIN { printf "%.2f", 3e9 / p }')
         echo "round $round: $build  $passes passes, $ns ns per pass"
         if [ -z "${best[$build]:-}" ] || awk -v a="$ns" -v b="${best[$build]}" 'BEGIN { exit !(a < b) }'; then

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: tools/lint.sh BUILD_DIR}
-folders=(about app bench benchmark cli resources statistics tests tools ui)
+folders=(bench benchmark cli forms launcher qt tests tools win32)
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 run-clang-tidy -p "$build" -quiet -j 2 \

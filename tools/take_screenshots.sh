@@ -6,7 +6,7 @@
 # Needs xvfb, xdotool and imagemagick. Usage: tools/take_screenshots.sh [PROGRAM] [OUTPUT_FOLDER]
 set -euo pipefail
 
-program=${1:-build/release/app/kavro}
+program=${1:-build/release/qt/kavro}
 out=${2:-docs}
 mkdir -p "$out"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "about/launcher/sys_info_launcher.h"
+#include "launcher/sys_info_launcher.h"
 #include "in_memory_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

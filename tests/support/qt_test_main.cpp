@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "ui/look.h"
+#include "qt/look.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,24 @@
+#include "forms/form_data.h"
+
+namespace kavro::forms {
+
+std::string CaptionWithoutAccessKey(std::string_view caption) {
+    std::string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+char AccessKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return caption[i + 1];
+        ++i;  // a doubled marker shows one ampersand
+    }
+    return 0;
+}
+
+}  // namespace kavro::forms

@@ -1,0 +1,165 @@
+#include "launcher/sys_info_launcher.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <sstream>
+
+namespace kavro {
+namespace {
+
+// Closes an open key on every road out of GetKeyValue, the error one included.
+class OpenKeyGuard {
+  public:
+    OpenKeyGuard(LauncherPlatform& platform, RegistryKey key) : platform_(platform), key_(key) {}
+    ~OpenKeyGuard() { platform_.CloseKey(key_); }
+    OpenKeyGuard(const OpenKeyGuard&) = delete;
+    OpenKeyGuard& operator=(const OpenKeyGuard&) = delete;
+
+  private:
+    LauncherPlatform& platform_;
+    RegistryKey key_;
+};
+
+constexpr std::uint32_t StringType = 1;
+constexpr std::uint32_t NumberType = 4;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    std::string part;
+    while (std::getline(stream, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+std::string Lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Starts a path read from the registry, if it is a full one.
+void StartRegistryPath(LauncherPlatform& platform, const std::string& path) {
+    if (!IsAbsoluteWindowsPath(path)) throw LaunchError("not a full path: " + path);
+    platform.StartProgram(path, {});
+}
+
+// The registry's two lookups, in order. False when neither names the tool.
+bool StartFromRegistry(LauncherPlatform& platform) {
+    std::string LaunchPath;
+    if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoPathKey, SysInfoPathValue,
+                    LaunchPath)) {
+        StartRegistryPath(platform, LaunchPath);
+        return true;
+    }
+    if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoFolderKey, SysInfoFolderValue,
+                    LaunchPath) &&
+        IsAbsoluteWindowsPath(LaunchPath + SysInfoProgramName) &&
+        platform.IsOrdinaryFile(LaunchPath + SysInfoProgramName)) {
+        LaunchPath += SysInfoProgramName;
+        StartRegistryPath(platform, LaunchPath);
+        return true;
+    }
+    return false;
+}
+
+// The first of the desktop's tools that is installed. False when none is.
+bool StartDesktopTool(LauncherPlatform& platform) {
+    const std::string searchPath = platform.Environment("PATH");
+    for (const DesktopTool& tool :
+         DesktopSysInfoTools(platform.Environment("XDG_CURRENT_DESKTOP"))) {
+        const std::string program = FindInPath(platform, tool.name, searchPath);
+        if (program.empty()) continue;
+        platform.StartProgram(program, tool.arguments);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsAbsoluteWindowsPath(const std::string& path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                       path[1] == ':' && path[2] == '\\';
+    const bool unc = path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+    return drive || unc;
+}
+
+std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops) {
+    std::vector<DesktopTool> tools;
+    for (const std::string& desktop : Split(currentDesktops, ':')) {
+        const std::string name = Lowercase(desktop);
+        DesktopTool own;
+        if (name == "kde") {
+            own = {"kinfocenter", {}};
+        } else if (name == "gnome") {
+            // The About page of GNOME's Settings.
+            own = {"gnome-control-center", {"info-overview"}};
+        } else {
+            continue;
+        }
+        if (std::find(tools.begin(), tools.end(), own) == tools.end()) tools.push_back(own);
+    }
+    tools.push_back({"hardinfo2", {}});
+    tools.push_back({"hardinfo", {}});
+    return tools;
+}
+
+std::string FindInPath(LauncherPlatform& platform, const std::string& name,
+                       const std::string& searchPath) {
+    for (const std::string& folder : Split(searchPath, ':')) {
+        if (folder.empty() || folder.front() != '/') continue;
+        std::string candidate = folder;
+        if (candidate.back() != '/') candidate += '/';
+        candidate += name;
+        if (platform.IsExecutableFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal) {
+    RegistryKey key = 0;
+    if (platform.OpenKey(KeyRoot, KeyName, KeyReadRights, key) != 0) {
+        KeyVal.clear();
+        return false;
+    }
+    const OpenKeyGuard guard(platform, key);
+
+    std::array<unsigned char, ValueBufferSize> buffer{};
+    std::uint32_t size = ValueBufferSize;
+    std::uint32_t type = 0;
+    // A size past the buffer can only come from a faulty registry layer; it
+    // is refused rather than trusted.
+    if (platform.QueryValue(key, SubKeyRef, type, buffer.data(), size) != 0 ||
+        size > ValueBufferSize) {
+        KeyVal.clear();
+        return false;
+    }
+    if (size == 0) throw LaunchError("registry value '" + SubKeyRef + "' is empty");
+
+    // A string may be stored with or without its terminating 0.
+    const std::size_t length = buffer[size - 1] == 0 ? size - 1 : size;
+    if (type == StringType) {
+        KeyVal.assign(reinterpret_cast<const char*>(buffer.data()), length);
+    } else if (type == NumberType) {
+        // The buffer is zeroed beyond what was written, so a short value
+        // still reads as a whole number.
+        std::uint32_t number = 0;
+        for (int byte = 3; byte >= 0; --byte) number = (number << 8) | buffer[byte];
+        KeyVal = std::to_string(number);
+    }
+    return true;
+}
+
+void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage) {
+    try {
+        if (platform.HasRegistry() ? StartFromRegistry(platform) : StartDesktopTool(platform)) {
+            return;
+        }
+    } catch (const std::exception&) {
+        // Every failure ends in the one message below.
+    }
+    showMessage(SysInfoUnavailableText, ApplicationTitle);
+}
+
+}  // namespace kavro

@@ -1,0 +1,73 @@
+// Starts the operating system's System Information tool, or tells the user
+// it is unavailable.
+//
+// Data flow, with a registry (Windows): StartSysInfo -> GetKeyValue (lookup
+// 1: the tool's full path; lookup 2: its folder) -> a full path only ->
+// LauncherPlatform::StartProgram. Without one (Linux): StartSysInfo ->
+// DesktopSysInfoTools (XDG_CURRENT_DESKTOP) -> FindInPath (PATH) ->
+// StartProgram. On any failure, the one "unavailable" notice. Nothing is
+// ever written.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "launcher/launcher_platform.h"
+
+namespace kavro {
+
+inline constexpr char SysInfoUnavailableText[] = "System Information Is Unavailable At This Time";
+inline constexpr char ApplicationTitle[] = "KAVRO";
+
+// Where the tool is found, in the order tried.
+inline constexpr char SysInfoPathKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr char SysInfoPathValue[] = "PATH";
+inline constexpr char SysInfoFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr char SysInfoFolderValue[] = "MSINFO";
+inline constexpr char SysInfoProgramName[] = "\\MSINFO32.EXE";
+
+// Size of the buffer a value is read into, in bytes.
+inline constexpr std::uint32_t ValueBufferSize = 1024;
+
+// Reads the value `SubKeyRef` of the key `KeyName` under `KeyRoot` into
+// `KeyVal`: a string (type 1) as its text, a 32-bit number (type 4) as its
+// decimal text; any other type leaves `KeyVal` as it was. Returns false,
+// with `KeyVal` emptied, when the key or value cannot be read. Throws
+// LaunchError for a value of zero length.
+bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal);
+
+// True for a full Windows path: a drive letter, a colon and a backslash, or
+// a UNC path. Nothing else is started from the registry: a relative path
+// would start whatever program the current folder or drive offers.
+bool IsAbsoluteWindowsPath(const std::string& path);
+
+// A desktop's own system information program, by name, with its arguments.
+struct DesktopTool {
+    std::string name;
+    std::vector<std::string> arguments;
+    bool operator==(const DesktopTool&) const = default;
+};
+
+// The programs to try where there is no registry, in order: the desktop's
+// own for each desktop named in `currentDesktops` (XDG_CURRENT_DESKTOP, a
+// colon-separated list), then the general hardinfo2 and hardinfo.
+std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops);
+
+// The first absolute entry of `searchPath` (PATH, colon-separated) that holds
+// an executable `name`, joined with it; empty when none does. Relative and
+// empty entries are skipped: they name the current folder.
+std::string FindInPath(LauncherPlatform& platform, const std::string& name,
+                       const std::string& searchPath);
+
+// Shows the user a message with a title and an OK button, and returns when
+// the user has dismissed it.
+using MessageShower = std::function<void(const std::string& text, const std::string& title)>;
+
+// Starts the tool without waiting for it, or shows the unavailable message:
+// through the registry where the platform has one, else the desktop's tool.
+void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage);
+
+}  // namespace kavro

@@ -1,0 +1,77 @@
+// The main window: the START button, the output frame where the score and
+// its rating appear, the list of reference scores, and the buttons that open
+// the statistics window, open the information dialog and end the program.
+//
+// Data flow of one run: Command1_Click -> Measure (RunSpeedTest, unless a
+// test injects another) -> SpeedTestResult -> Label3[0] (score) and Label1
+// (rating). Nothing else is kept: the result lives only in those labels.
+//
+// Form1 owns the windows it opens, but as top-level windows of their own, so
+// that closing Form1 leaves them open; they are deleted with Form1 when the
+// program ends.
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "launcher/launcher_platform.h"
+#include "benchmark/speed_test.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class Form2;
+class frmAbout;
+
+// What the main window uses from outside itself; tests replace them.
+struct Form1Hooks {
+    std::function<kavro::SpeedTestResult()> Measure = &kavro::RunSpeedTest;
+    std::function<void()> Beep;  // empty: the system beep
+    // Where System Info looks for the tool and starts it; null: the system.
+    kavro::LauncherPlatform* SysInfoPlatform = nullptr;
+};
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Form1(Form1Hooks hooks = {});
+    ~Form1() override;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void ConnectSignals();
+    void Form_Load();
+
+    Form1Hooks hooks_;
+    QPixmap background_;
+
+    QLabel* Image2 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLabel*, 1> Label3{};
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+
+    QPointer<Form2> statistics_;
+    QPointer<frmAbout> about_;
+};

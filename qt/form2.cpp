@@ -1,0 +1,90 @@
+#include "qt/form2.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
+
+#include "qt/pictures.h"
+#include "qt/look.h"
+#include "qt/window_manager_hints.h"
+
+using kavro::TwipsRect;
+
+Form2::Form2() { CreateControls(); }
+
+void Form2::CreateControls() {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("KAVRO STATISTICS"));
+    kavro::MakeFixedWindow(*this, Qt::Window, 6300, 3765);
+    setWindowIcon(kavro::pictures::BarChartIcon());
+    setAutoFillBackground(true);
+    kavro::SetColour(*this, QPalette::Window, kavro::LightBlue());
+    // Text on the fixed light blue is black, under a dark colour scheme too.
+    kavro::SetColour(*this, QPalette::WindowText, Qt::black);
+
+    Label1 = new QLabel(QStringLiteral("GRAPHICAL OUTPUT OF KAVRO SCORES"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwipsRect(0, 0, 6255, 255));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(kavro::MakeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    // The chart at its natural size: the box is the picture plus its border.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(0, 240, 6270, 3555));
+    Image1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(kavro::pictures::Chart(devicePixelRatioF()));
+    Image1->setAccessibleName(QStringLiteral("Bar chart of reference scores"));
+}
+
+void Form2::PlaceBeside(const QWidget& mainWindow) {
+    constexpr int kGap = 12;
+    const QRect main = mainWindow.frameGeometry();
+    // Places are worked out for the frame; the window is moved by its client
+    // area, which lies inside the frame.
+    const QMargins frame = kavro::ExpectedFrameMargins(*this);
+    const QSize outer = size().grownBy(frame);
+    const auto moveFrameTo = [&](int x, int y) { move(x + frame.left(), y + frame.top()); };
+    const QScreen* screen = mainWindow.screen();
+    if (!screen) {
+        moveFrameTo(main.right() + kGap, main.top());
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // Right of the main window, else left of it, below it or above it.
+    const QPoint candidates[] = {
+        main.topRight() + QPoint(kGap, 0),
+        main.topLeft() - QPoint(kGap + outer.width(), 0),
+        main.bottomLeft() + QPoint(0, kGap),
+        main.topLeft() - QPoint(0, kGap + outer.height()),
+    };
+    // The first place where the whole window is on the screen; where there is
+    // none, each place pulled onto the screen, and of those the one that
+    // covers least of the main window, its title bar last of all.
+    const QRect titleBar(main.topLeft(),
+                         QSize(main.width(), mainWindow.geometry().top() - main.top()));
+    QPoint best;
+    qint64 leastCovered = -1;
+    for (const QPoint& candidate : candidates) {
+        const QPoint onScreen(
+            std::clamp(candidate.x(), available.left(),
+                       std::max(available.left(), available.right() + 1 - outer.width())),
+            std::clamp(candidate.y(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - outer.height())));
+        const QRect covered = QRect(onScreen, outer).intersected(main);
+        const bool hidesTitle = QRect(onScreen, outer).intersects(titleBar);
+        const qint64 area = qint64(covered.width()) * covered.height() +
+                            (hidesTitle ? qint64(main.width()) * main.height() : 0);
+        if (onScreen == candidate && area == 0) {
+            moveFrameTo(candidate.x(), candidate.y());
+            return;
+        }
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = onScreen;
+        }
+    }
+    moveFrameTo(best.x(), best.y());
+}

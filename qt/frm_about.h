@@ -1,0 +1,59 @@
+// The information dialog: what the program does, where to send results and
+// find updates, who tested it, and a button that starts the operating
+// system's System Information tool.
+//
+// Every load shows the same fixed content and beeps once. OK, Enter, Esc and
+// the close box all end in the same unload: the window closes and is deleted,
+// and the next showing loads it afresh.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "launcher/launcher_platform.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `beep` sounds the load signal; empty means the system beep. `platform`
+    // is where System Info looks for the tool and starts it.
+    explicit frmAbout(std::function<void()> beep = {},
+                      kavro::LauncherPlatform& platform = kavro::SystemPlatform());
+
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Esc presses OK, as Enter does.
+    void reject() override;
+
+  private:
+    void CreateControls();
+    void ConnectSignals();
+    void Form_Load();
+
+    void StartSysInfo();
+
+    std::function<void()> beep_;
+    kavro::LauncherPlatform& platform_;
+
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label7 = nullptr;
+};

@@ -1,0 +1,102 @@
+#include "qt/look.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "forms/form_data.h"
+#include "qt/classic_style.h"
+#include "qt/window_manager_hints.h"
+
+namespace kavro {
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                 TwipsToPixels(height));
+}
+
+QString VersionText() { return QString::fromUtf8(forms::Version); }
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+QFont MakeFont(const QString& face, double points, bool bold) {
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void RegisterFontSubstitutes() {
+    // Liberation Sans and Serif share the metrics of Arial and Times New
+    // Roman, the nearest free faces to the Windows bitmap fonts.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"), {QStringLiteral("Liberation Serif"),
+                                                            QStringLiteral("Times New Roman")});
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("BrushScript BT"), QStringLiteral("Kaushan Script"));
+}
+
+namespace {
+
+// Plain widgets made into windows would reach screen readers as mere
+// fillers: they are exposed as windows with their titles instead.
+QAccessibleInterface* TopLevelWindowAccessibility(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget->windowType() != Qt::Window || qobject_cast<QDialog*>(widget)) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+}  // namespace
+
+void ApplyProgramLook() {
+    QAccessible::installFactory(&TopLevelWindowAccessibility);
+    RegisterFontSubstitutes();
+    QApplication::setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    // Fusion draws button faces and frames in the palette's colours on every
+    // platform, so the coloured faces look the same everywhere.
+    QApplication::setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+}
+
+void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int heightTwips) {
+    window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    AskForCloseBoxOnly(window);
+}
+
+void TightenToFit(QLabel& label) {
+    const int available = label.contentsRect().height();
+    QFont font = label.font();
+    for (int percent = 100; percent >= 90; --percent) {
+        font.setLetterSpacing(QFont::PercentageSpacing, percent);
+        label.setFont(font);
+        if (label.heightForWidth(label.width()) <= available) return;
+    }
+}
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The frame is what is centred; a created window is moved by its client
+    // area, which lies inside the frame.
+    const QMargins frame = ExpectedFrameMargins(window);
+    const QRect outer =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame),
+                            screen->availableGeometry());
+    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
+}  // namespace kavro

@@ -1,0 +1,48 @@
+#include "qt/pictures.h"
+
+namespace kavro::pictures {
+namespace {
+
+// The picture at `path`, or its double-size version where the screen has
+// the pixels for it.
+QPixmap AtRatio(const QString& path, const QString& doubleSizePath, qreal ratio) {
+    if (ratio < 1.5) return QPixmap(path);
+    QPixmap picture(doubleSizePath);
+    picture.setDevicePixelRatio(2.0);
+    return picture;
+}
+
+QIcon IconOf(const QStringList& paths) {
+    QIcon icon;
+    for (const QString& path : paths) icon.addFile(path);
+    return icon;
+}
+
+}  // namespace
+
+QIcon ChipIcon() {
+    return IconOf(
+        {":/chip_16.png", ":/chip_32.png", ":/chip_48.png", ":/chip_64.png", ":/chip_96.png"});
+}
+
+QPixmap Chip32(qreal ratio) { return AtRatio(":/chip_32.png", ":/chip_64.png", ratio); }
+
+QPixmap Background(qreal ratio) {
+    return AtRatio(":/background.bmp", ":/background@2x.jpg", ratio);
+}
+
+QPixmap Logo(qreal ratio) { return AtRatio(":/logo.png", ":/logo@2x.png", ratio); }
+
+QPixmap ProcessorCard(qreal ratio) {
+    return AtRatio(":/processor_card.jpg", ":/processor_card@2x.jpg", ratio);
+}
+
+QIcon BarChartIcon() {
+    return IconOf({":/bar_chart_16.png", ":/bar_chart_32.png", ":/bar_chart_32@2x.png"});
+}
+
+QPixmap Chart(qreal ratio) { return AtRatio(":/chart.jpg", ":/chart@2x.jpg", ratio); }
+
+QIcon AboutIcon() { return IconOf({":/about_16.png", ":/about_32.png", ":/about_32@2x.png"}); }
+
+}  // namespace kavro::pictures

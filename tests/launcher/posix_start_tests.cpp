@@ -1,0 +1,131 @@
+// The real POSIX platform: no registry, so System Info starts the desktop's
+// own tool, found through PATH. The stand-in tool takes the tools' names.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "launcher/sys_info_launcher.h"
+#include "mark_file.h"
+
+namespace kavro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class PosixStart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("kavro-start-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        tools_ = folder_ / "tools with blanks";
+        fs::create_directories(tools_);
+        mark_ = folder_ / "mark";
+        setenv("KAVRO_MARK_FILE", mark_.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path Install(const std::string& name) {
+        fs::path tool = tools_ / name;
+        fs::copy_file(MARK_TOOL_PATH, tool);
+        return tool;
+    }
+
+    // Presses System Info on desktop `desktop`, with PATH holding a relative
+    // entry, an empty one and the tools' folder. Returns the messages shown.
+    int PressSystemInfo(const char* desktop) {
+        const ScopedEnvironment desktopName(
+            "XDG_CURRENT_DESKTOP", desktop ? std::optional<std::string>(desktop) : std::nullopt);
+        const ScopedEnvironment path("PATH", "bin::" + tools_.string());
+        int messages = 0;
+        StartSysInfo(SystemPlatform(), [&](const std::string&, const std::string&) { ++messages; });
+        return messages;
+    }
+
+    fs::path folder_;
+    fs::path tools_;
+    fs::path mark_;
+};
+
+TEST_F(PosixStart, StartsTheDesktopsToolWithItsArgumentsAndLeavesNoZombie) {
+    Install("hardinfo");
+    const fs::path settings = Install("gnome-control-center");
+    EXPECT_EQ(PressSystemInfo("GNOME"), 0);
+    EXPECT_EQ(testing::ReadMark(mark_),
+              (std::vector<std::string>{"started", settings.string(), "info-overview"}));
+    // The tool ran as a grandchild that init reaps: this process has no
+    // child left, running or dead.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(PosixStart, FallsBackToHardinfoWhereTheDesktopHasNoToolOfItsOwn) {
+    const fs::path hardinfo = Install("hardinfo");
+    EXPECT_EQ(PressSystemInfo("KDE"), 0);
+    EXPECT_EQ(testing::ReadMark(mark_), (std::vector<std::string>{"started", hardinfo.string()}));
+}
+
+TEST_F(PosixStart, AToolThatCannotStartShowsTheMessage) {
+    // Not executable: skipped in the search, so nothing is found.
+    std::ofstream(tools_ / "hardinfo2") << "text";
+    // Executable, but no program the system can run.
+    std::ofstream(tools_ / "hardinfo") << "text";
+    fs::permissions(tools_ / "hardinfo", fs::perms::owner_all);
+    EXPECT_EQ(PressSystemInfo(nullptr), 1);
+    EXPECT_FALSE(fs::exists(mark_));
+}
+
+TEST_F(PosixStart, NoToolInstalledShowsTheMessage) {
+    EXPECT_EQ(PressSystemInfo("GNOME"), 1);
+    EXPECT_FALSE(fs::exists(mark_));
+}
+
+TEST_F(PosixStart, TheFileTestsAcceptOrdinaryFilesOnly) {
+    std::ofstream(folder_ / "tool") << "x";
+    std::ofstream(folder_ / ".hidden") << "x";
+    LauncherPlatform& system = SystemPlatform();
+    EXPECT_TRUE(system.IsOrdinaryFile((folder_ / "tool").string()));
+    EXPECT_FALSE(system.IsOrdinaryFile((folder_ / ".hidden").string()));
+    EXPECT_FALSE(system.IsOrdinaryFile(folder_.string()));
+    EXPECT_FALSE(system.IsOrdinaryFile((folder_ / "missing").string()));
+    EXPECT_FALSE(system.IsOrdinaryFile(""));
+
+    EXPECT_FALSE(system.IsExecutableFile((folder_ / "tool").string())) << "no execute bit";
+    EXPECT_TRUE(system.IsExecutableFile(Install("tool").string()));
+    EXPECT_FALSE(system.IsExecutableFile(tools_.string())) << "a folder";
+}
+
+}  // namespace
+}  // namespace kavro

@@ -1,0 +1,214 @@
+// The launcher against the real Windows registry, file system and process
+// start. The tests write the two lookups themselves, so they belong in a
+// throwaway Windows installation (a Wine prefix made for the test run),
+// never a user's own.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "launcher/sys_info_launcher.h"
+#include "mark_file.h"
+
+namespace kavro {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ThisProgramsFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return fs::path(path).parent_path();
+}
+
+void DeleteKey(const char* path) { RegDeleteTreeA(HKEY_LOCAL_MACHINE, path); }
+
+void WriteValue(const char* keyPath, const char* name, DWORD type, const void* data, DWORD size) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+// Stored with its terminating 0 or without it. Without: the registry would
+// still keep a 0 that happens to follow the given length, so what follows
+// the text in memory is no 0.
+void WriteString(const char* keyPath, const char* name, const std::string& text, bool withZero) {
+    const std::string data = withZero ? text : text + 'X';
+    WriteValue(keyPath, name, REG_SZ, data.c_str(),
+               static_cast<DWORD>(text.size() + (withZero ? 1 : 0)));
+}
+
+// The number of bytes the registry holds for a value.
+DWORD StoredSize(const char* keyPath, const char* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+    DWORD size = 0;
+    RegQueryValueExA(key, name, nullptr, nullptr, nullptr, &size);
+    RegCloseKey(key);
+    return size;
+}
+
+void PlantTool(const fs::path& where) {
+    fs::create_directories(where.parent_path());
+    fs::copy_file(ThisProgramsFolder() / "mark_tool.exe", where,
+                  fs::copy_options::overwrite_existing);
+}
+
+class WindowsRegistry : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        DeleteKey(SysInfoPathKey);
+        DeleteKey(SysInfoFolderKey);
+        // Under "C:\Program Files", in a folder whose name has a blank too.
+        folder_ = fs::path("C:\\Program Files") /
+                  (std::string("kavro ") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        tool_ = folder_ / "MSINFO32.EXE";
+        PlantTool(tool_);
+        mark_ = folder_ / "mark.txt";
+        SetEnvironmentVariableA("KAVRO_MARK_FILE", mark_.string().c_str());
+        char current[MAX_PATH] = {};
+        GetCurrentDirectoryA(MAX_PATH, current);
+        previousFolder_ = current;
+        // Relative paths resolve against the current folder and drive.
+        SetCurrentDirectoryA(folder_.string().c_str());
+    }
+    void TearDown() override {
+        SetCurrentDirectoryA(previousFolder_.c_str());
+        DeleteKey(SysInfoPathKey);
+        DeleteKey(SysInfoFolderKey);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        for (const char* planted :
+             {"C:\\Program.exe", "C:\\Program Files\\kavro.exe", "C:\\MSINFO32.EXE"}) {
+            fs::remove(planted, ignored);
+        }
+    }
+
+    // The path of the copy of the tool that ran, or empty if none did.
+    std::string StartedTool() {
+        const std::vector<std::string> lines = testing::ReadMark(mark_);
+        return lines.size() >= 2 ? lines[1] : std::string();
+    }
+
+    // Nothing starts within a generous wait.
+    bool NothingStarts() {
+        Sleep(1000);
+        return !fs::exists(mark_);
+    }
+
+    int Launch() {
+        int messages = 0;
+        StartSysInfo(SystemPlatform(), [&](const std::string& text, const std::string& title) {
+            EXPECT_EQ(text, "System Information Is Unavailable At This Time");
+            EXPECT_EQ(title, "KAVRO");
+            ++messages;
+        });
+        return messages;
+    }
+
+    fs::path folder_;
+    fs::path tool_;
+    fs::path mark_;
+    std::string previousFolder_;
+};
+
+// The path has blanks: the programs a split path would name are planted,
+// and must not be the one that runs.
+TEST_F(WindowsRegistry, PathPresentStartsTheToolAndNoProgramItsBlanksCouldName) {
+    PlantTool("C:\\Program.exe");
+    PlantTool("C:\\Program Files\\kavro.exe");
+    WriteString(SysInfoPathKey, SysInfoPathValue, tool_.string(), true);
+    EXPECT_EQ(Launch(), 0);
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+}
+
+TEST_F(WindowsRegistry, PathStoredWithoutItsTerminatingZeroStartsTheTool) {
+    WriteString(SysInfoPathKey, SysInfoPathValue, tool_.string(), false);
+    ASSERT_EQ(StoredSize(SysInfoPathKey, SysInfoPathValue), tool_.string().size())
+        << "stored without a terminating 0";
+    EXPECT_EQ(Launch(), 0);
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+}
+
+TEST_F(WindowsRegistry, FolderHoldingTheToolStartsIt) {
+    WriteString(SysInfoFolderKey, SysInfoFolderValue, tool_.parent_path().string(), true);
+    EXPECT_EQ(Launch(), 0);
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+}
+
+TEST_F(WindowsRegistry, BothAbsentShowsTheMessage) { EXPECT_EQ(Launch(), 1); }
+
+TEST_F(WindowsRegistry, PathNamingAMissingFileShowsTheMessageWithoutTryingTheFolder) {
+    WriteString(SysInfoPathKey, SysInfoPathValue, (folder_ / "missing.exe").string(), true);
+    WriteString(SysInfoFolderKey, SysInfoFolderValue, tool_.parent_path().string(), true);
+    EXPECT_EQ(Launch(), 1);
+    EXPECT_TRUE(NothingStarts());
+}
+
+// A value the buffer cannot hold is refused like a missing one: lookup 2
+// is tried, and starts the tool.
+TEST_F(WindowsRegistry, PathLongerThanTheBufferIsRefusedAndTheFolderUsed) {
+    WriteString(SysInfoPathKey, SysInfoPathValue, std::string(2000, 'x'), true);
+    WriteString(SysInfoFolderKey, SysInfoFolderValue, tool_.parent_path().string(), true);
+    EXPECT_EQ(Launch(), 0);
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+}
+
+// Only full paths are started: each of these would name a program planted
+// in the current folder or at the root of the current drive.
+TEST_F(WindowsRegistry, PathsThatAreNotFullStartNothing) {
+    PlantTool("C:\\MSINFO32.EXE");
+    PlantTool(folder_ / "4660" / "MSINFO32.EXE");
+    struct {
+        const char* name;
+        std::function<void()> write;
+    } const cases[] = {
+        {"empty folder", [] { WriteString(SysInfoFolderKey, SysInfoFolderValue, "", true); }},
+        {"number folder",
+         [] {
+             const DWORD number = 4660;
+             WriteValue(SysInfoFolderKey, SysInfoFolderValue, REG_DWORD, &number, sizeof(number));
+         }},
+        {"relative path",
+         [] { WriteString(SysInfoPathKey, SysInfoPathValue, "MSINFO32.EXE", true); }},
+    };
+    for (const auto& shape : cases) {
+        DeleteKey(SysInfoPathKey);
+        DeleteKey(SysInfoFolderKey);
+        shape.write();
+        EXPECT_EQ(Launch(), 1) << shape.name;
+        EXPECT_TRUE(NothingStarts()) << shape.name << " started " << StartedTool();
+    }
+}
+
+TEST_F(WindowsRegistry, PathOfTypeNumberShowsTheMessage) {
+    const DWORD number = 42;
+    WriteValue(SysInfoPathKey, SysInfoPathValue, REG_DWORD, &number, sizeof(number));
+    std::string KeyVal;
+    EXPECT_TRUE(GetKeyValue(SystemPlatform(), HKEY_LOCAL_MACHINE_Root, SysInfoPathKey,
+                            SysInfoPathValue, KeyVal));
+    EXPECT_EQ(KeyVal, "42");
+    EXPECT_EQ(Launch(), 1);
+}
+
+TEST_F(WindowsRegistry, TheFileTestRefusesFoldersAndHiddenFiles) {
+    LauncherPlatform& system = SystemPlatform();
+    EXPECT_TRUE(system.IsOrdinaryFile(tool_.string()));
+    EXPECT_FALSE(system.IsOrdinaryFile(folder_.string()));
+    const fs::path hidden = folder_ / "hidden.exe";
+    fs::copy_file(tool_, hidden);
+    SetFileAttributesA(hidden.string().c_str(), FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(system.IsOrdinaryFile(hidden.string()));
+}
+
+}  // namespace
+}  // namespace kavro
