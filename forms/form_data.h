@@ -86,7 +86,7 @@ enum class Kind : std::uint8_t {
     TextBox,     // one line, editable
     Frame,       // a captioned group; its children are placed inside it
     ListBox,
-    Image,       // a picture; stretched, or at its natural size where the box fits it
+    Image,       // a picture, stretched to its box or at its natural size
     PictureBox,  // sizes itself to its picture
 };
 
@@ -108,6 +108,7 @@ struct Control {
     bool border = false;
     bool wordWrap = false;
     Picture picture = Picture::None;
+    bool stretch = false;  // an image's picture fills its box; else natural size
     std::string_view tooltip{};
     int tabIndex = -1;  // -1: the Tab key passes it by
     Role role = Role::None;
