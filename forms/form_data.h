@@ -83,8 +83,8 @@ enum class Kind : std::uint8_t {
     PushButton,
     GraphicalButton,  // a picture centred on a face of its background colour
     Label,
-    TextBox,     // one line, editable
-    Frame,       // a captioned group; its children are placed inside it
+    TextBox,  // one line, editable
+    Frame,    // a captioned group; its children are placed inside it
     ListBox,
     Image,       // a picture, stretched to its box or at its natural size
     PictureBox,  // sizes itself to its picture
@@ -149,7 +149,7 @@ struct Window {
     Picture backgroundPicture = Picture::None;
     Picture icon = Picture::None;
     bool taskbarButton = true;
-    bool centred = true;  // placed at the centre of the screen on every load
+    bool centred = true;                  // placed at the centre of the screen on every load
     std::span<const Control> controls{};  // in creation order: later ones lie above
     std::span<const Line> lines{};        // drawn in this order, below the controls
     std::span<const Outline> outlines{};

@@ -127,9 +127,18 @@ inline constexpr std::array Controls{
 // The etched rule across the dialog (a white line two pixels wide under a
 // grey one), and the short vertical line at the top.
 inline constexpr std::array Lines{
-    Line{.name = "Line1(0)", .x1 = 105, .y1 = 2640, .x2 = 5654, .y2 = 2640, .colour = White,
+    Line{.name = "Line1(0)",
+         .x1 = 105,
+         .y1 = 2640,
+         .x2 = 5654,
+         .y2 = 2640,
+         .colour = White,
          .pixelWidth = 2},
-    Line{.name = "Line1(1)", .x1 = 120, .y1 = 2640, .x2 = 5684, .y2 = 2640,
+    Line{.name = "Line1(1)",
+         .x1 = 120,
+         .y1 = 2640,
+         .x2 = 5684,
+         .y2 = 2640,
          .colour = Rgb(128, 128, 128)},
     Line{.name = "Line2", .x1 = 6960, .y1 = 120, .x2 = 6960, .y2 = 240},
 };

@@ -17,10 +17,9 @@
 #include <array>
 #include <functional>
 
-#include "launcher/launcher_platform.h"
 #include "benchmark/speed_test.h"
+#include "launcher/launcher_platform.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -50,7 +49,6 @@ class Form1 : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();
@@ -60,14 +58,11 @@ class Form1 : public QWidget {
     Form1Hooks hooks_;
     QPixmap background_;
 
-    QLabel* Image2 = nullptr;
-    QLabel* Image1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command2 = nullptr;
     QLineEdit* Text1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
     std::array<QLabel*, 1> Label3{};
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;

@@ -1,42 +1,17 @@
 #include "qt/form2.h"
 
-#include <QIcon>
-#include <QLabel>
 #include <QScreen>
 #include <algorithm>
 
-#include "qt/pictures.h"
-#include "qt/look.h"
+#include "forms/form2.h"
+#include "qt/form_widgets.h"
 #include "qt/window_manager_hints.h"
-
-using kavro::TwipsRect;
 
 Form2::Form2() { CreateControls(); }
 
 void Form2::CreateControls() {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("KAVRO STATISTICS"));
-    kavro::MakeFixedWindow(*this, Qt::Window, 6300, 3765);
-    setWindowIcon(kavro::pictures::BarChartIcon());
-    setAutoFillBackground(true);
-    kavro::SetColour(*this, QPalette::Window, kavro::LightBlue());
-    // Text on the fixed light blue is black, under a dark colour scheme too.
-    kavro::SetColour(*this, QPalette::WindowText, Qt::black);
-
-    Label1 = new QLabel(QStringLiteral("GRAPHICAL OUTPUT OF KAVRO SCORES"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwipsRect(0, 0, 6255, 255));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(kavro::MakeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-
-    // The chart at its natural size: the box is the picture plus its border.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(0, 240, 6270, 3555));
-    Image1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(kavro::pictures::Chart(devicePixelRatioF()));
-    Image1->setAccessibleName(QStringLiteral("Bar chart of reference scores"));
+    kavro::SetUpWindow(*this, kavro::forms::form2::Form, Qt::Window);
+    kavro::CreateControls(*this, kavro::forms::form2::Form);
 }
 
 void Form2::PlaceBeside(const QWidget& mainWindow) {

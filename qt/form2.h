@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 class Form2 : public QWidget {
     Q_OBJECT
 
@@ -19,7 +17,4 @@ class Form2 : public QWidget {
 
   private:
     void CreateControls();
-
-    QLabel* Label1 = nullptr;
-    QLabel* Image1 = nullptr;
 };

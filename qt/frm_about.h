@@ -12,8 +12,6 @@
 
 #include "launcher/launcher_platform.h"
 
-class QGroupBox;
-class QLabel;
 class QPushButton;
 
 class frmAbout : public QDialog {
@@ -43,17 +41,6 @@ class frmAbout : public QDialog {
     std::function<void()> beep_;
     kavro::LauncherPlatform& platform_;
 
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label7 = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "forms/form_data.h"
 #include "qt/classic_style.h"
 #include "qt/window_manager_hints.h"
 
@@ -19,8 +18,6 @@ QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
                  TwipsToPixels(height));
 }
-
-QString VersionText() { return QString::fromUtf8(forms::Version); }
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget.palette();

@@ -26,12 +26,6 @@ constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / Tw
 // A rectangle given in twips, in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
 
-// The light blue that the secondary windows and the graph button share.
-inline QColor LightBlue() { return QColor(185, 218, 255); }
-
-// The program's version, as the windows show it ("1.15").
-QString VersionText();
-
 // Gives one colour role of the widget's palette a colour of its own.
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 

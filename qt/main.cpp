@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/command_line.h"
 #include "qt/form1.h"
 #include "qt/graphical_session.h"
-#include "cli/command_line.h"
 #include "qt/look.h"
 
 int main(int argc, char** argv) {

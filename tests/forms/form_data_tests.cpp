@@ -1,5 +1,362 @@
+// The window data against the windows as they were designed: every place in
+// twips, caption, font, colour, tooltip and Tab stop. Both frontends are
+// tested against this data, so a fault here reaches both.
 #include <gtest/gtest.h>
 
-#include "forms/form1.h"
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
-TEST(FormData, Placeholder) { EXPECT_EQ(kavro::forms::form1::Form.name, "Form1"); }
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "forms/frm_about.h"
+
+namespace {
+
+using namespace kavro::forms;
+
+const Window* const kWindows[] = {&form1::Form, &form2::Form, &frm_about::Form};
+
+struct PlaceCase {
+    const Window* window;
+    const char* name;
+    Kind kind;
+    TwipsRect place;
+    const char* parent = "";
+};
+
+std::string CaseName(const char* window, const char* control) {
+    std::string name = std::string(window) + "_" + control;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
+class ControlPlaces : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ControlPlaces, KindPlaceAndParentAreAsDesigned) {
+    const PlaceCase& expected = GetParam();
+    const Control* control = FindControl(*expected.window, expected.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->kind, expected.kind);
+    EXPECT_EQ(control->place.left, expected.place.left);
+    EXPECT_EQ(control->place.top, expected.place.top);
+    EXPECT_EQ(control->place.width, expected.place.width);
+    EXPECT_EQ(control->place.height, expected.place.height);
+    EXPECT_EQ(control->parent, expected.parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllWindows, ControlPlaces,
+    testing::Values(
+        PlaceCase{&form1::Form, "Image2", Kind::Image, {120, 120, 2400, 405}},
+        PlaceCase{&form1::Form, "Image1", Kind::Image, {2640, 120, 1890, 1500}},
+        PlaceCase{&form1::Form, "Command1", Kind::PushButton, {480, 600, 1695, 495}},
+        PlaceCase{&form1::Form, "Command3", Kind::PushButton, {480, 1080, 615, 495}},
+        PlaceCase{&form1::Form, "Command4", Kind::GraphicalButton, {1080, 1080, 495, 495}},
+        PlaceCase{&form1::Form, "Command2", Kind::PushButton, {1560, 1080, 615, 495}},
+        PlaceCase{&form1::Form, "Text1", Kind::TextBox, {3600, 1365, 855, 150}},
+        PlaceCase{&form1::Form, "Frame1", Kind::Frame, {120, 1680, 4455, 1575}},
+        PlaceCase{&form1::Form, "Label3(0)", Kind::Label, {120, 240, 2055, 255}, "Frame1"},
+        PlaceCase{&form1::Form, "Label1", Kind::Label, {2280, 240, 2055, 255}, "Frame1"},
+        PlaceCase{&form1::Form, "List1", Kind::ListBox, {240, 2280, 4215, 840}},
+        PlaceCase{&form2::Form, "Label1", Kind::Label, {0, 0, 6255, 255}},
+        PlaceCase{&form2::Form, "Image1", Kind::Image, {0, 240, 6270, 3555}},
+        PlaceCase{&frm_about::Form, "picIcon", Kind::PictureBox, {240, 0, 540, 540}},
+        PlaceCase{&frm_about::Form, "lblTitle", Kind::Label, {1080, 0, 1365, 360}},
+        PlaceCase{&frm_about::Form, "Label6", Kind::Label, {1080, 360, 1095, 255}},
+        PlaceCase{&frm_about::Form, "Label1", Kind::Label, {2880, 120, 2775, 495}},
+        PlaceCase{&frm_about::Form, "Frame1", Kind::Frame, {120, 600, 5535, 1935}},
+        PlaceCase{&frm_about::Form, "Label2", Kind::Label, {120, 240, 5295, 1575}, "Frame1"},
+        PlaceCase{&frm_about::Form, "Label3", Kind::Label, {240, 2880, 1575, 255}},
+        PlaceCase{&frm_about::Form, "Label4", Kind::Label, {1800, 2880, 2295, 255}},
+        PlaceCase{&frm_about::Form, "Label5", Kind::Label, {360, 3120, 3615, 255}},
+        PlaceCase{&frm_about::Form, "cmdOK", Kind::PushButton, {4320, 2760, 1260, 345}},
+        PlaceCase{&frm_about::Form, "cmdSysInfo", Kind::PushButton, {4320, 3120, 1245, 345}},
+        PlaceCase{&frm_about::Form, "Label8", Kind::Label, {5760, 480, 2295, 375}},
+        PlaceCase{&frm_about::Form, "Label7", Kind::Label, {5760, 840, 2295, 2655}}),
+    [](const testing::TestParamInfo<PlaceCase>& info) {
+        return CaseName(info.param.window->name.data(), info.param.name);
+    });
+
+struct LookCase {
+    const Window* window;
+    const char* name;
+    const char* caption;
+    Font font;
+    Colour background;
+    Colour foreground;
+    Align align;
+    bool border;
+};
+
+class ControlLooks : public testing::TestWithParam<LookCase> {};
+
+TEST_P(ControlLooks, CaptionFontColoursAndBorderAreAsDesigned) {
+    const LookCase& expected = GetParam();
+    const Control* control = FindControl(*expected.window, expected.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->caption, expected.caption);
+    EXPECT_EQ(control->font, expected.font);
+    EXPECT_EQ(control->background, expected.background);
+    EXPECT_EQ(control->foreground, expected.foreground);
+    EXPECT_EQ(control->align, expected.align);
+    EXPECT_EQ(control->border, expected.border);
+}
+
+constexpr Font kBold{"MS Sans Serif", 8.25, true};
+constexpr Font kLargeBold{"MS Sans Serif", 9.75, true};
+constexpr Colour kYellow = Rgb(255, 255, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    AllWindows, ControlLooks,
+    testing::Values(
+        LookCase{&form1::Form, "Command1", "START", kBold, DefaultColour, DefaultColour,
+                 Align::Left, false},
+        LookCase{&form1::Form, "Command3", "INFO", kBold, DefaultColour, DefaultColour, Align::Left,
+                 false},
+        LookCase{&form1::Form, "Command4", "", kBold, LightBlue, DefaultColour, Align::Left, false},
+        LookCase{&form1::Form, "Command2", "EXIT", kBold, DefaultColour, DefaultColour, Align::Left,
+                 false},
+        LookCase{&form1::Form, "Text1", "version 1.15", Font{"MS Serif", 6, false}, SystemWindow,
+                 DefaultColour, Align::Right, false},
+        LookCase{&form1::Form, "Frame1", "Output", DefaultFont, Black, SystemHighlightText,
+                 Align::Left, false},
+        LookCase{&form1::Form, "Label3(0)", "", kBold, kYellow, Rgb(64, 0, 0), Align::Centre, true},
+        LookCase{&form1::Form, "Label1", "", kBold, kYellow, DefaultColour, Align::Centre, true},
+        LookCase{&form1::Form, "List1", "", DefaultFont, White, DefaultColour, Align::Left, false},
+        LookCase{&form2::Form, "Label1", "GRAPHICAL OUTPUT OF KAVRO SCORES", kLargeBold, LightBlue,
+                 DefaultColour, Align::Centre, false},
+        LookCase{&frm_about::Form, "lblTitle", "KAVRO", Font{"Arial", 12, true}, LightBlue, Black,
+                 Align::Left, false},
+        LookCase{&frm_about::Form, "Label6", "Version 1.15", DefaultFont, LightBlue, DefaultColour,
+                 Align::Left, false},
+        LookCase{&frm_about::Form, "Label1", "Information", Font{"BrushScript BT", 18, false},
+                 LightBlue, DefaultColour, Align::Centre, false},
+        LookCase{&frm_about::Form, "Frame1", "What to do with this program?", kBold, LightBlue,
+                 DefaultColour, Align::Left, false},
+        LookCase{&frm_about::Form, "Label3", "Sent your results to:", DefaultFont, LightBlue,
+                 DefaultColour, Align::Left, false},
+        LookCase{&frm_about::Form, "Label4", "results@example.org", kBold, LightBlue, DefaultColour,
+                 Align::Left, false},
+        LookCase{&frm_about::Form, "Label5", "www.example.com/kavro", kLargeBold, LightBlue,
+                 DefaultColour, Align::Centre, false},
+        LookCase{&frm_about::Form, "cmdOK", "OK", DefaultFont, DefaultColour, DefaultColour,
+                 Align::Left, false},
+        LookCase{&frm_about::Form, "cmdSysInfo", "&System Info...", DefaultFont, DefaultColour,
+                 DefaultColour, Align::Left, false},
+        LookCase{&frm_about::Form, "Label8", "KAVRO Betatesters", kLargeBold, Rgb(0, 0, 192),
+                 Rgb(255, 255, 192), Align::Centre, true},
+        LookCase{&frm_about::Form, "Label7", frm_about::TesterNames.data(),
+                 Font{"MS Serif", 6.75, false}, Rgb(192, 255, 255), DefaultColour, Align::Left,
+                 true}),
+    [](const testing::TestParamInfo<LookCase>& info) {
+        return CaseName(info.param.window->name.data(), info.param.name);
+    });
+
+TEST(FormWindows, HaveTheirNamesCaptionsSizesAndBorders) {
+    struct Expected {
+        const Window* window;
+        const char* name;
+        const char* caption;
+        int width, height;
+        Border border;
+        Colour background;
+        Picture icon;
+        bool taskbarButton, centred;
+    };
+    const Expected windows[] = {
+        {&form1::Form, "Form1", "KAVRO", 4680, 3420, Border::FixedSingle, DefaultColour,
+         Picture::Chip, true, true},
+        {&form2::Form, "Form2", "KAVRO STATISTICS", 6300, 3765, Border::FixedSingle, LightBlue,
+         Picture::BarChart, true, false},
+        {&frm_about::Form, "frmAbout", "KAVRO RESULTS", 8190, 3570, Border::FixedDialog, LightBlue,
+         Picture::AboutIcon, false, true},
+    };
+    for (const Expected& expected : windows) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(expected.window->name, expected.name);
+        EXPECT_EQ(expected.window->caption, expected.caption);
+        EXPECT_EQ(expected.window->clientWidth, expected.width);
+        EXPECT_EQ(expected.window->clientHeight, expected.height);
+        EXPECT_EQ(expected.window->border, expected.border);
+        EXPECT_EQ(expected.window->background, expected.background);
+        EXPECT_EQ(expected.window->icon, expected.icon);
+        EXPECT_EQ(expected.window->taskbarButton, expected.taskbarButton);
+        EXPECT_EQ(expected.window->centred, expected.centred);
+    }
+    EXPECT_EQ(form1::Form.backgroundPicture, Picture::Background);
+}
+
+// Each frontend builds a control's parent first, finds it by name, and
+// chains the Tab order by index: data that breaks this breaks a window.
+TEST(FormWindows, ParentsComeFirstAndNamesAndTabStopsAreUnique) {
+    for (const Window* window : kWindows) {
+        SCOPED_TRACE(std::string(window->name));
+        std::set<std::string_view> seen;
+        std::vector<int> tabIndices;
+        for (const Control& control : window->controls) {
+            EXPECT_TRUE(seen.insert(control.name).second) << control.name << " twice";
+            if (!control.parent.empty()) {
+                EXPECT_TRUE(seen.count(control.parent)) << control.name << " before its parent";
+            }
+            if (control.tabIndex >= 0) tabIndices.push_back(control.tabIndex);
+        }
+        std::sort(tabIndices.begin(), tabIndices.end());
+        for (std::size_t i = 0; i < tabIndices.size(); ++i) {
+            EXPECT_EQ(tabIndices[i], static_cast<int>(i)) << "Tab stops run 0, 1, 2... once each";
+        }
+    }
+}
+
+std::vector<std::string_view> TabOrder(const Window& window) {
+    std::vector<const Control*> stops;
+    for (const Control& control : window.controls) {
+        if (control.tabIndex >= 0) stops.push_back(&control);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+    std::vector<std::string_view> names;
+    for (const Control* control : stops) names.push_back(control->name);
+    return names;
+}
+
+TEST(FormWindows, TabOrderAndButtonRoles) {
+    EXPECT_EQ(TabOrder(form1::Form),
+              (std::vector<std::string_view>{"Command1", "Command2", "Command3", "List1", "Text1",
+                                             "Command4"}));
+    EXPECT_EQ(TabOrder(frm_about::Form).front(), "cmdOK");
+    EXPECT_EQ(FindControl(frm_about::Form, "cmdOK")->role, Role::DefaultAndCancel);
+    EXPECT_EQ(AccessKey(FindControl(frm_about::Form, "cmdSysInfo")->caption), 'S');
+    for (const Window* window : kWindows) {
+        for (const Control& control : window->controls) {
+            if (control.name != "cmdOK") {
+                EXPECT_EQ(control.role, Role::None) << control.name;
+            }
+        }
+    }
+}
+
+TEST(FormWindows, Form1TooltipsAndAccessibleNames) {
+    const std::pair<const char*, const char*> tooltips[] = {
+        {"Command1", "Press this button to start KAVRO"},
+        {"Command3", "Read what this program is all about?"},
+        {"Command4", "Graphical scores"},
+        {"Command2", "Exit this program"},
+        {"List1", "These are previous tested systems, with their represented values"},
+        {"Label1", "This is an estimation of your system"},
+        {"Label3(0)", "This is the score output"},
+    };
+    for (const auto& [name, tooltip] : tooltips) {
+        EXPECT_EQ(FindControl(form1::Form, name)->tooltip, tooltip) << name;
+    }
+    // A button without a caption is named for screen readers by its tooltip.
+    EXPECT_EQ(FindControl(form1::Form, "Command4")->accessibleName, "Graphical scores");
+}
+
+TEST(FormWindows, PicturesAndHowTheyFill) {
+    EXPECT_EQ(FindControl(form1::Form, "Image2")->picture, Picture::Logo);
+    EXPECT_TRUE(FindControl(form1::Form, "Image2")->stretch);
+    EXPECT_EQ(FindControl(form1::Form, "Image1")->picture, Picture::ProcessorCard);
+    EXPECT_TRUE(FindControl(form1::Form, "Image1")->stretch);
+    EXPECT_EQ(FindControl(form1::Form, "Command4")->picture, Picture::BarChart);
+    EXPECT_EQ(FindControl(form2::Form, "Image1")->picture, Picture::Chart);
+    EXPECT_FALSE(FindControl(form2::Form, "Image1")->stretch);
+    EXPECT_EQ(FindControl(frm_about::Form, "picIcon")->picture, Picture::Chip);
+}
+
+TEST(FormWindows, DialogLinesAndOutline) {
+    ASSERT_EQ(frm_about::Lines.size(), 3u);
+    const Line& white = frm_about::Lines[0];
+    EXPECT_EQ(white.name, "Line1(0)");
+    EXPECT_EQ((std::vector{white.x1, white.y1, white.x2, white.y2}),
+              (std::vector{105, 2640, 5654, 2640}));
+    EXPECT_EQ(white.colour, White);
+    EXPECT_EQ(white.pixelWidth, 2);
+    // Drawn after the white one, so that the grey lies over its upper pixel.
+    const Line& grey = frm_about::Lines[1];
+    EXPECT_EQ(grey.name, "Line1(1)");
+    EXPECT_EQ((std::vector{grey.x1, grey.y1, grey.x2, grey.y2}),
+              (std::vector{120, 2640, 5684, 2640}));
+    EXPECT_EQ(grey.colour, Rgb(128, 128, 128));
+    EXPECT_EQ(grey.pixelWidth, 1);
+    const Line& tick = frm_about::Lines[2];
+    EXPECT_EQ((std::vector{tick.x1, tick.y1, tick.x2, tick.y2}),
+              (std::vector{6960, 120, 6960, 240}));
+    EXPECT_EQ(tick.colour, Black);
+    ASSERT_EQ(frm_about::Outlines.size(), 1u);
+    EXPECT_EQ(frm_about::Outlines[0].name, "Shape1");
+    EXPECT_EQ(frm_about::Outlines[0].place.left, 120);
+    EXPECT_EQ(frm_about::Outlines[0].place.top, 2760);
+    EXPECT_EQ(frm_about::Outlines[0].place.width, 4095);
+    EXPECT_EQ(frm_about::Outlines[0].place.height, 735);
+}
+
+TEST(FormTexts, ReferenceListIsFixedAndDescendingByScore) {
+    ASSERT_EQ(form1::List1Entries.size(), 19u);
+    EXPECT_EQ(form1::List1Entries.front(), "64, Pentium II 450MHz Vorn (100x4.5)");
+    EXPECT_EQ(form1::List1Entries[9],
+              "43, Penium II 300MHz (66x4.5)");  // as measured, typo and all
+    EXPECT_EQ(form1::List1Entries.back(), "16, Pentium 100 (66x1.5)");
+    int previous = 100;
+    for (std::string_view entry : form1::List1Entries) {
+        const int score = std::stoi(std::string(entry.substr(0, entry.find(','))));
+        EXPECT_LE(score, previous) << entry;
+        EXPECT_EQ(entry.substr(entry.find(','), 2), ", ") << entry;
+        EXPECT_EQ(entry.back(), ')') << entry;
+        previous = score;
+    }
+}
+
+TEST(FormTexts, ThirtySevenTestersInAlphabeticalOrder) {
+    std::vector<std::string> names;
+    std::string_view rest = frm_about::TesterNames;
+    for (std::size_t comma; (comma = rest.find(", ")) != std::string_view::npos;) {
+        names.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(comma + 2);
+    }
+    names.emplace_back(rest);
+    EXPECT_EQ(names.size(), 37u);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_NE(frm_about::TesterNames.back(), '.');
+}
+
+TEST(FormTexts, RunAndStartTexts) {
+    EXPECT_EQ(form1::WelcomeText, "Welcome to KAVRO");
+    EXPECT_EQ(form1::VersionText, "version 1.15");
+    EXPECT_EQ(form1::WaitCaption, "Wait 3 seconds...");
+    EXPECT_EQ(form1::ThankYouCaption, "Thank you");
+    EXPECT_EQ(form1::ResultFont, (Font{"MS Serif", 8, false}));
+    EXPECT_EQ(frm_about::Description,
+              "This program is distributed by the Vantrelo ZORBEL site. It runs an assimilation "
+              "test and prints a value, representing your systemspeed. You can compare your "
+              "result with a lot of other systems. But please note that these are averages, "
+              "depending on your configuration, so your score may differ. To make further "
+              "improvements to this program possible, I encourage you to submit us your score "
+              "together with your system configuration). For updates, or information about CPU "
+              "processor and/or overclocking, please visit the ZORBEL SITE. Thank you for using "
+              "KAVRO.");
+}
+
+TEST(AccessKeys, MarkerIsHiddenAndItsLetterFound) {
+    struct Case {
+        const char* caption;
+        const char* shown;
+        char key;
+    };
+    const Case cases[] = {
+        {"&System Info...", "System Info...", 'S'},
+        {"OK", "OK", 0},
+        {"Fish && Chips", "Fish & Chips", 0},
+        {"&&A &B", "&A B", 'B'},
+        {"Trailing&", "Trailing&", 0},
+        {"", "", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CaptionWithoutAccessKey(c.caption), c.shown) << c.caption;
+        EXPECT_EQ(AccessKey(c.caption), c.key) << c.caption;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include "qt/form_widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "qt/look.h"
+#include "qt/pictures.h"
+
+namespace kavro {
+namespace {
+
+QColor ToQColor(const forms::Colour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+Qt::Alignment ToQAlignment(forms::Align align) {
+    switch (align) {
+        case forms::Align::Centre:
+            return Qt::AlignCenter;
+        case forms::Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case forms::Align::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QPixmap PictureAt(forms::Picture picture, qreal ratio) {
+    switch (picture) {
+        case forms::Picture::Background:
+            return pictures::Background(ratio);
+        case forms::Picture::Logo:
+            return pictures::Logo(ratio);
+        case forms::Picture::ProcessorCard:
+            return pictures::ProcessorCard(ratio);
+        case forms::Picture::Chip:
+            return pictures::Chip32(ratio);
+        case forms::Picture::Chart:
+            return pictures::Chart(ratio);
+        case forms::Picture::BarChart:
+        case forms::Picture::AboutIcon:
+        case forms::Picture::None:
+            break;
+    }
+    return {};
+}
+
+QIcon IconOf(forms::Picture picture) {
+    switch (picture) {
+        case forms::Picture::Chip:
+            return pictures::ChipIcon();
+        case forms::Picture::BarChart:
+            return pictures::BarChartIcon();
+        case forms::Picture::AboutIcon:
+            return pictures::AboutIcon();
+        default:
+            return {};
+    }
+}
+
+// Background and text colours. A fixed background with the default text
+// colour gets black text, as on the light scheme the layout was made for,
+// so that it stays readable under a dark scheme. Frames show their caption
+// in the text colour.
+void ApplyColours(QWidget& widget, const forms::Colour& background, const forms::Colour& foreground,
+                  QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole) {
+    using Source = forms::Colour::Source;
+    if (background.source == Source::Fixed) {
+        widget.setAutoFillBackground(backgroundRole == QPalette::Window);
+        SetColour(widget, backgroundRole, ToQColor(background));
+    }
+    switch (foreground.source) {
+        case Source::Fixed:
+            SetColour(widget, textRole, ToQColor(foreground));
+            break;
+        case Source::SystemHighlightText:
+            SetColour(widget, textRole, widget.palette().color(QPalette::HighlightedText));
+            break;
+        case Source::Default:
+            if (background.source == Source::Fixed) SetColour(widget, textRole, Qt::black);
+            break;
+        case Source::SystemWindow:
+            break;
+    }
+}
+
+QWidget* CreateButton(QWidget* parent, const forms::Control& control) {
+    auto* button = new QPushButton(FromUtf8(control.caption), parent);
+    // Enter presses the focused button, as in every dialog.
+    button->setAutoDefault(true);
+    if (control.role != forms::Role::None) button->setDefault(true);
+    if (control.kind == forms::Kind::GraphicalButton) {
+        button->setIcon(IconOf(control.picture));
+        button->setIconSize(QSize(32, 32));
+        ApplyColours(*button, control.background, control.foreground, QPalette::Button,
+                     QPalette::ButtonText);
+    }
+    return button;
+}
+
+QWidget* CreateLabel(QWidget* parent, const forms::Control& control) {
+    auto* label = new QLabel(FromUtf8(control.caption), parent);
+    label->setAlignment(ToQAlignment(control.align));
+    label->setWordWrap(control.wordWrap);
+    if (control.border) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    ApplyColours(*label, control.background, control.foreground, QPalette::Window,
+                 QPalette::WindowText);
+    return label;
+}
+
+QWidget* CreateTextBox(QWidget* parent, const forms::Control& control) {
+    auto* text = new QLineEdit(FromUtf8(control.caption), parent);
+    text->setFrame(control.border);
+    text->setAlignment(ToQAlignment(control.align));
+    text->setTextMargins(0, 0, 0, 0);
+    ApplyColours(*text, control.background, control.foreground, QPalette::Base, QPalette::Text);
+    return text;
+}
+
+QWidget* CreateFrame(QWidget* parent, const forms::Control& control) {
+    auto* frame = new QGroupBox(FromUtf8(control.caption), parent);
+    ApplyColours(*frame, control.background, control.foreground, QPalette::Window,
+                 QPalette::WindowText);
+    return frame;
+}
+
+QWidget* CreateListBox(QWidget* parent, const forms::Control& control) {
+    auto* list = new QListWidget(parent);
+    ApplyColours(*list, control.background, control.foreground, QPalette::Base, QPalette::Text);
+    return list;
+}
+
+// An image control or a picture box: a picture inside a sunken border.
+QWidget* CreatePicture(QWidget* parent, const forms::Control& control) {
+    auto* image = new QLabel(parent);
+    if (control.border) image->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    image->setPixmap(PictureAt(control.picture, parent->devicePixelRatioF()));
+    image->setScaledContents(control.stretch);
+    image->setAlignment(Qt::AlignCenter);
+    ApplyColours(*image, control.background, control.foreground, QPalette::Window,
+                 QPalette::WindowText);
+    return image;
+}
+
+QWidget* CreateControl(QWidget* parent, const forms::Control& control) {
+    switch (control.kind) {
+        case forms::Kind::PushButton:
+        case forms::Kind::GraphicalButton:
+            return CreateButton(parent, control);
+        case forms::Kind::Label:
+            return CreateLabel(parent, control);
+        case forms::Kind::TextBox:
+            return CreateTextBox(parent, control);
+        case forms::Kind::Frame:
+            return CreateFrame(parent, control);
+        case forms::Kind::ListBox:
+            return CreateListBox(parent, control);
+        case forms::Kind::Image:
+        case forms::Kind::PictureBox:
+            break;
+    }
+    return CreatePicture(parent, control);
+}
+
+void Place(QWidget& widget, const forms::Control& control) {
+    const QRect place = ToPixels(control.place);
+    if (control.kind != forms::Kind::PictureBox) {
+        widget.setGeometry(place);
+        return;
+    }
+    // A picture box sizes itself to its picture, inside its border.
+    auto& box = static_cast<QLabel&>(widget);
+    const int border = 2 * box.frameWidth();
+    box.setGeometry(QRect(place.topLeft(),
+                          box.pixmap().deviceIndependentSize().toSize() + QSize(border, border)));
+}
+
+}  // namespace
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ObjectName(std::string_view controlName) {
+    QString name = FromUtf8(controlName);
+    name.replace(QLatin1Char('('), QLatin1Char('_'));
+    name.remove(QLatin1Char(')'));
+    return name;
+}
+
+void FormControls::Add(std::string_view name, QWidget* widget) {
+    widgets_.insert(ObjectName(name), widget);
+}
+
+QFont MakeFont(const forms::Font& font) {
+    return MakeFont(FromUtf8(font.face), font.points, font.bold);
+}
+
+QRect ToPixels(const forms::TwipsRect& place) {
+    return TwipsRect(place.left, place.top, place.width, place.height);
+}
+
+void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type) {
+    window.setObjectName(FromUtf8(form.name));
+    window.setWindowTitle(FromUtf8(form.caption));
+    MakeFixedWindow(window, type, form.clientWidth, form.clientHeight);
+    window.setWindowIcon(IconOf(form.icon));
+    ApplyColours(window, form.background, forms::DefaultColour, QPalette::Window,
+                 QPalette::WindowText);
+}
+
+FormControls CreateControls(QWidget& window, const forms::Window& form) {
+    FormControls controls;
+    std::vector<const forms::Control*> tabOrder;
+    for (const forms::Control& control : form.controls) {
+        QWidget* parent = control.parent.empty() ? &window : controls.Get<QWidget>(control.parent);
+        QWidget* widget = CreateControl(parent, control);
+        widget->setObjectName(ObjectName(control.name));
+        widget->setFont(MakeFont(control.font));
+        Place(*widget, control);
+        if (!control.tooltip.empty()) widget->setToolTip(FromUtf8(control.tooltip));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(FromUtf8(control.accessibleName));
+        controls.Add(control.name, widget);
+        if (control.tabIndex >= 0) tabOrder.push_back(&control);
+    }
+    std::sort(
+        tabOrder.begin(), tabOrder.end(),
+        [](const forms::Control* a, const forms::Control* b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(controls.Get<QWidget>(tabOrder[i - 1]->name),
+                             controls.Get<QWidget>(tabOrder[i]->name));
+    }
+    if (!tabOrder.empty()) controls.Get<QWidget>(tabOrder.front()->name)->setFocus();
+    return controls;
+}
+
+void PaintLines(QPainter& painter, const forms::Window& form) {
+    for (const forms::Line& line : form.lines) {
+        // A line one or more pixels wide, growing downwards and rightwards
+        // from its twips position.
+        const QPoint from(TwipsToPixels(line.x1), TwipsToPixels(line.y1));
+        const QPoint to(TwipsToPixels(line.x2), TwipsToPixels(line.y2));
+        const bool horizontal = from.y() == to.y();
+        const QSize size = horizontal ? QSize(to.x() - from.x() + 1, line.pixelWidth)
+                                      : QSize(line.pixelWidth, to.y() - from.y() + 1);
+        painter.fillRect(QRect(from, size), ToQColor(line.colour));
+    }
+    painter.setBrush(Qt::NoBrush);
+    for (const forms::Outline& outline : form.outlines) {
+        painter.setPen(QPen(ToQColor(outline.colour), 0));
+        painter.drawRect(ToPixels(outline.place).adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace kavro

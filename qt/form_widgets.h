@@ -1,0 +1,58 @@
+// Turns the window data of forms/ into Qt widgets: one widget per control,
+// made in the table's order (later ones lie above earlier ones), placed by
+// TwipsToPixels, with its caption, font, colours, tooltip and tab order.
+//
+// Data flow: forms::Window -> SetUpWindow (title, fixed size, icon, colour)
+//            -> CreateControls (the widgets, by name) -> the window class,
+//            which keeps the ones its handlers use.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+#include "forms/form_data.h"
+
+class QPainter;
+
+namespace kavro {
+
+// Text of the data (UTF-8) as Qt's.
+QString FromUtf8(std::string_view text);
+
+// A control's objectName: its name, with an array element's index after an
+// underscore ("Label3(0)" becomes "Label3_0").
+QString ObjectName(std::string_view controlName);
+
+// The controls one window made, found by their names in the data.
+class FormControls {
+  public:
+    void Add(std::string_view name, QWidget* widget);
+
+    template <typename Widget>
+    Widget* Get(std::string_view name) const {
+        return qobject_cast<Widget*>(widgets_.value(ObjectName(name)));
+    }
+
+  private:
+    QHash<QString, QWidget*> widgets_;
+};
+
+// Gives `window` the data's name, caption, fixed client area, icon and
+// background colour, as a top-level window of `type`.
+void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type);
+
+// Makes every control of `form` on `window` and sets the Tab order.
+FormControls CreateControls(QWidget& window, const forms::Window& form);
+
+// Draws the window's lines and outlines, which lie below its controls.
+void PaintLines(QPainter& painter, const forms::Window& form);
+
+// The data's font as a QFont.
+QFont MakeFont(const forms::Font& font);
+
+// A rectangle given in twips, in Qt's device-independent pixels.
+QRect ToPixels(const forms::TwipsRect& place);
+
+}  // namespace kavro

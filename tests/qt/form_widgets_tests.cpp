@@ -1,0 +1,80 @@
+// Each Qt window against the window data: every control of the data is
+// there, under its name, in its parent, at its place, with its caption,
+// font and tooltip; and the window has the data's title and client area.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "forms/frm_about.h"
+#include "in_memory_platform.h"
+#include "qt/form1.h"
+#include "qt/form2.h"
+#include "qt/form_widgets.h"
+#include "qt/frm_about.h"
+
+namespace {
+
+namespace forms = kavro::forms;
+
+// What the control shows as its text, for the kinds that show one.
+QString ShownText(const QWidget& widget) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+    if (auto* text = qobject_cast<const QLineEdit*>(&widget)) return text->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
+    return {};
+}
+
+void ExpectWindowMatchesData(const QWidget& window, const forms::Window& form,
+                             const QStringList& textsSetAtLoad = {}) {
+    EXPECT_EQ(window.objectName(), kavro::FromUtf8(form.name));
+    EXPECT_TRUE(window.windowTitle().startsWith(kavro::FromUtf8(form.caption)));
+    EXPECT_EQ(window.size(), kavro::ToPixels({0, 0, form.clientWidth, form.clientHeight}).size());
+    for (const forms::Control& control : form.controls) {
+        const QString name = kavro::ObjectName(control.name);
+        SCOPED_TRACE(name.toStdString());
+        const auto* widget = window.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr);
+        const QString parent =
+            control.parent.empty() ? window.objectName() : kavro::ObjectName(control.parent);
+        EXPECT_EQ(widget->parentWidget()->objectName(), parent);
+        const QRect place = kavro::ToPixels(control.place);
+        if (control.kind == forms::Kind::PictureBox) {
+            EXPECT_EQ(widget->pos(), place.topLeft());  // sized by its picture
+        } else {
+            EXPECT_EQ(widget->geometry(), place);
+        }
+        EXPECT_EQ(widget->font().family(), kavro::FromUtf8(control.font.face));
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), control.font.points);
+        EXPECT_EQ(widget->font().bold(), control.font.bold);
+        EXPECT_EQ(widget->toolTip(), kavro::FromUtf8(control.tooltip));
+        if (!textsSetAtLoad.contains(name)) {
+            EXPECT_EQ(ShownText(*widget), kavro::FromUtf8(control.caption));
+        }
+    }
+}
+
+TEST(QtWindowsFollowTheData, Form1) {
+    Form1 form;
+    // Form_Load writes the welcome and version texts into the two labels.
+    ExpectWindowMatchesData(form, forms::form1::Form, {"Label3_0", "Label1"});
+}
+
+TEST(QtWindowsFollowTheData, Form2) {
+    Form2 form;
+    ExpectWindowMatchesData(form, forms::form2::Form);
+}
+
+TEST(QtWindowsFollowTheData, FrmAbout) {
+    kavro::testing::InMemoryPlatform platform;
+    frmAbout dialog([] {}, platform);
+    ExpectWindowMatchesData(dialog, forms::frm_about::Form);
+}
+
+}  // namespace
