@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "benchmark/measuring_loop.h"
+
 namespace kavro {
 namespace {
 
@@ -53,6 +55,9 @@ std::string RatingFor(std::int64_t Score) {
 }
 
 std::string ShownRating(const std::string& Rating) { return "\u00B1 " + Rating; }
+
+template std::uint64_t CountPassesInWindow(std::chrono::steady_clock&);
+template SpeedTestResult RunSpeedTestWith(std::chrono::steady_clock&);
 
 SpeedTestResult RunSpeedTest() {
     std::chrono::steady_clock clock;

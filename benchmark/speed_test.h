@@ -9,12 +9,13 @@
 // Data flow: RunSpeedTest() -> CountPassesInWindow(clock) -> PassCount
 //            -> ScoreFor(PassCount) -> Score -> RatingFor(Score) -> Rating.
 //
-// The loop is a template over the clock so that tests can drive it with a
-// scripted clock, while the program's own instantiation inlines
-// std::chrono::steady_clock with no indirection per pass.
+// The loop itself (measuring_loop.h) is a template over the clock so that
+// tests can drive it with a scripted clock, while the program's own
+// instantiation inlines std::chrono::steady_clock with no indirection per
+// pass. That instantiation is compiled once, in speed_test.cpp, which every
+// build optimises alike.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -44,44 +45,6 @@ struct SpeedTestResult {
     std::string Rating;
 };
 
-// Reads a clock as single-precision seconds since an anchor taken when the
-// reader is made. Counting from a fresh anchor keeps the float small, so its
-// steps stay far finer than a pass; a monotonic clock keeps the window exact
-// when the wall clock passes midnight or is set back.
-template <typename Clock>
-class SecondsSinceAnchor {
-  public:
-    explicit SecondsSinceAnchor(Clock& clock) : clock_(clock), anchor_(clock_.now()) {}
-
-    float Read() {
-        // A multiplication rather than duration<float>'s division: it keeps
-        // the pass close to the cost of the clock read itself.
-        return static_cast<float>((clock_.now() - anchor_).count()) * kSecondsPerTick;
-    }
-
-  private:
-    static constexpr float kSecondsPerTick =
-        static_cast<float>(Clock::period::num) / static_cast<float>(Clock::period::den);
-
-    Clock& clock_;
-    typename Clock::time_point anchor_;
-};
-
-// The measuring loop. Returns the number of passes, at least 1: the pass that
-// first sees the window elapsed is itself counted.
-template <typename Clock>
-std::uint64_t CountPassesInWindow(Clock& clock) {
-    SecondsSinceAnchor<Clock> seconds(clock);
-    const float startTime = seconds.Read();
-    std::uint64_t PassCount = 0;
-    for (;;) {
-        ++PassCount;
-        const float reading = seconds.Read();
-        if (reading - startTime >= WindowSeconds) break;
-    }
-    return PassCount;
-}
-
 // PassCount / 1000 as a real quotient, rounded to the nearest integer, a
 // quotient exactly halfway going to the even neighbour (15.5 -> 16, 16.5 -> 16).
 std::int64_t ScoreFor(std::uint64_t PassCount);
@@ -92,15 +55,6 @@ std::string RatingFor(std::int64_t Score);
 
 // The rating as the program shows it: "± " and the rating text (UTF-8).
 std::string ShownRating(const std::string& Rating);
-
-template <typename Clock>
-SpeedTestResult RunSpeedTestWith(Clock& clock) {
-    SpeedTestResult result;
-    result.PassCount = CountPassesInWindow(clock);
-    result.Score = ScoreFor(result.PassCount);
-    result.Rating = RatingFor(result.Score);
-    return result;
-}
 
 // One measurement on the steady clock. Blocks the calling thread for a little
 // over WindowSeconds and touches nothing outside itself.

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "benchmark/measuring_loop.h"
 #include "benchmark/speed_test.h"
 
 namespace kavro {
