@@ -20,6 +20,9 @@ test_packages=(
     libgtest-dev googletest
     # The Windows lane: a cross compiler, and Wine to run its tests
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
+    # Wine's own fonts: the faces the Win32 windows name, and the glyphs of
+    # its scroll bars and caption buttons
+    fonts-wine
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
     # Packaging: the validators, the Debian package tools and lintian

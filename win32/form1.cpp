@@ -1,0 +1,74 @@
+#include "win32/form1.h"
+
+#include "forms/form1.h"
+#include "win32/program.h"
+#include "win32/wide_text.h"
+
+namespace kavro::win32 {
+
+namespace data = forms::form1;
+
+Form1::Form1(Program& program) : FormWindow(data::Form, program) {}
+
+std::unique_ptr<Form1> Form1::Load(Program& program) {
+    std::unique_ptr<Form1> window(new Form1(program));
+    if (!window->Create(L"KavroForm1", nullptr)) return nullptr;
+    window->FillList();
+    window->Form_Load();
+    return window;
+}
+
+void Form1::FillList() {
+    const HWND list = Control("List1");
+    for (std::string_view entry : data::List1Entries) {
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(entry).c_str()));
+    }
+}
+
+void Form1::Show(int showCommand) {
+    CentreOnScreen();
+    ShowWindow(Hwnd(), showCommand);
+    UpdateWindow(Hwnd());
+    SetForegroundWindow(Hwnd());
+    SetFocus(Control("Command1"));
+}
+
+void Form1::Form_Load() {
+    SetControlText("Label3(0)", data::WelcomeText);
+    SetControlText("Label1", data::VersionText);
+}
+
+void Form1::Command1_Click() {
+    const HWND start = Control("Command1");
+    SetControlText("Command1", data::WaitCaption);
+    // The measurement holds the thread, so the caption is painted now, not
+    // at the next WM_PAINT after it.
+    RedrawWindow(start, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const SpeedTestResult result = program_.hooks().measure();
+    SetControlText("Label3(0)", std::to_string(result.Score));
+    SetControlFont("Label1", data::ResultFont);
+    SetControlText("Label1", ShownRating(result.Rating));
+    SetControlText("Command1", data::ThankYouCaption);
+}
+
+void Form1::Command2_Click() { program_.Exit(); }
+
+void Form1::Command3_Click() { program_.ShowAbout(); }
+
+void Form1::Command4_Click() { program_.ShowStatistics(); }
+
+void Form1::ControlClicked(std::string_view name) {
+    if (name == "Command1") {
+        Command1_Click();
+    } else if (name == "Command2") {
+        Command2_Click();
+    } else if (name == "Command3") {
+        Command3_Click();
+    } else if (name == "Command4") {
+        Command4_Click();
+    }
+}
+
+void Form1::OnClose(HWND) { program_.MainWindowClosed(); }
+
+}  // namespace kavro::win32

@@ -1,0 +1,21 @@
+#include "win32/form2.h"
+
+#include "forms/form2.h"
+
+namespace kavro::win32 {
+
+Form2::Form2(Program& program) : FormWindow(forms::form2::Form, program) {}
+
+std::unique_ptr<Form2> Form2::Load(Program& program) {
+    std::unique_ptr<Form2> window(new Form2(program));
+    if (!window->Create(L"KavroForm2", nullptr)) return nullptr;
+    return window;
+}
+
+void Form2::Show(HWND mainWindow) {
+    PlaceBeside(mainWindow);
+    ShowWindow(Hwnd(), SW_SHOW);
+    SetForegroundWindow(Hwnd());
+}
+
+}  // namespace kavro::win32

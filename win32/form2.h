@@ -1,0 +1,23 @@
+// The statistics window: the reference scores as a bar chart.
+#pragma once
+
+#include <memory>
+
+#include "win32/form_window.h"
+
+namespace kavro::win32 {
+
+class Form2 : public FormWindow {
+  public:
+    static std::unique_ptr<Form2> Load(Program& program);
+    // Shows it beside the main window, or centred when there is none.
+    void Show(HWND mainWindow);
+
+  protected:
+    void ControlClicked(std::string_view) override {}
+
+  private:
+    explicit Form2(Program& program);
+};
+
+}  // namespace kavro::win32

@@ -1,0 +1,144 @@
+// A top-level window built from its table in forms/: the window itself, its
+// standard controls, their fonts, colours and tooltips, the tab order, and
+// the lines and pictures painted on it.
+//
+// Data flow: forms::Window -> Create (window class, hidden window) ->
+//            OnCreate (controls, fonts, tooltips, tab order) -> LayOut at
+//            the window's dpi. WM_DPICHANGED makes fonts and pictures again
+//            and lays out anew. A click reaches ControlClicked with the
+//            control's name, and the derived window calls its handler
+//            (Command1_Click...).
+//
+// Each derived window has its own window class. Its window procedure only
+// dispatches: HandleMessage cracks the messages with windowsx.h and passes
+// what it does not handle itself on to this class.
+#pragma once
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/form_data.h"
+#include "win32/handles.h"
+#include "win32/pictures.h"
+
+// windowsx.h has no cracker for this one.
+#define HANDLE_WM_DPICHANGED(hwnd, wParam, lParam, fn) \
+    ((fn)((hwnd), HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)), 0L)
+
+namespace kavro::win32 {
+
+class Program;
+
+// Ids below this one are the dialog manager's own (IDOK, IDCANCEL).
+inline constexpr int FirstControlId = 100;
+
+// Twips to pixels on a screen of `dpi`: 1440 twips to the inch.
+inline int TwipsToPixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+// The colour shown for `colour`, or `fallback` where it is the default.
+COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback);
+
+class FormWindow {
+  public:
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    virtual ~FormWindow();
+
+    HWND Hwnd() const { return hwnd_; }
+    const forms::Window& Data() const { return data_; }
+    UINT Dpi() const { return dpi_; }
+
+    // A control of the window's table: its id, and its window.
+    int ControlId(std::string_view name) const;
+    HWND Control(std::string_view name) const;
+    // The font the control shows now.
+    HFONT ControlFont(std::string_view name) const;
+
+    // Shows an open window again: un-minimised, in front, active.
+    void BringToFront();
+    // Unloads the window at once.
+    void Destroy();
+
+  protected:
+    FormWindow(const forms::Window& data, Program& program);
+
+    // Registers the window class `className` once and makes the window,
+    // hidden, with its controls.
+    bool Create(const wchar_t* className, HWND owner);
+
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A button was clicked, by mouse or keyboard.
+    virtual void ControlClicked(std::string_view name) = 0;
+    // The close box, Alt+F4 or the system menu's Close.
+    virtual void OnClose(HWND hwnd);
+
+    void SetControlText(std::string_view name, std::string_view utf8);
+    void SetControlFont(std::string_view name, const forms::Font& font);
+    void CentreOnScreen();
+    // Places the window beside `other`, frame to frame, where it fits on the
+    // screen: right, left, below or above it; else centred.
+    void PlaceBeside(HWND other);
+
+    Program& program_;
+
+  private:
+    struct ControlState {
+        const forms::Control* data = nullptr;
+        HWND hwnd = nullptr;
+        forms::Font font;
+        UniqueFont handle;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create);
+    void OnCommand(HWND hwnd, int id, HWND control, UINT code);
+    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    void OnPaint(HWND hwnd);
+    HBRUSH OnCtlColor(HWND hwnd, HDC dc, HWND child, int type);
+    void OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item);
+    void OnActivate(HWND hwnd, UINT state, HWND other, BOOL minimized);
+    void OnDpiChanged(HWND hwnd, UINT dpi, const RECT* suggested);
+    void OnSysColorChange(HWND hwnd);
+
+    static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR window);
+    void PaintFrame(const ControlState& control, HDC dc);
+    void CreateControls();
+    void AddTooltips();
+    void SetTabOrder();
+    void ApplyDpi();
+    void LayOut();
+    void SetWindowIcons();
+    void PaintBackground(HDC dc, const RECT& area);
+    void DrawImage(const ControlState& control, const DRAWITEMSTRUCT& item);
+    void DrawGraphicalButton(const ControlState& control, const DRAWITEMSTRUCT& item);
+    HBRUSH Brush(COLORREF colour);
+    const ControlState* Find(std::string_view name) const;
+    const ControlState* Find(HWND control) const;
+    const forms::Control* ControlWithRole(forms::Role role) const;
+    int IdOf(const ControlState& control) const;
+    RECT PlaceInClient(const forms::Control& control) const;
+    // The first control the Tab key stops at.
+    HWND FirstTabStop() const;
+
+    const forms::Window& data_;
+    HWND hwnd_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    std::vector<ControlState> controls_;
+    std::vector<std::wstring> tooltipTexts_;
+    HWND tooltip_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    std::map<COLORREF, UniqueBrush> brushes_;
+    std::map<forms::Picture, Bitmap> bitmaps_;
+    std::map<forms::Picture, UniqueIcon> icons_;
+    UniqueIcon bigIcon_;
+    UniqueIcon smallIcon_;
+};
+
+}  // namespace kavro::win32

@@ -1,0 +1,48 @@
+#include "win32/frm_about.h"
+
+#include "forms/frm_about.h"
+#include "launcher/sys_info_launcher.h"
+#include "win32/program.h"
+#include "win32/wide_text.h"
+
+namespace kavro::win32 {
+
+FrmAbout::FrmAbout(Program& program) : FormWindow(forms::frm_about::Form, program) {}
+
+std::unique_ptr<FrmAbout> FrmAbout::Load(Program& program, HWND owner) {
+    std::unique_ptr<FrmAbout> window(new FrmAbout(program));
+    if (!window->Create(L"KavroFrmAbout", owner)) return nullptr;
+    window->Form_Load();
+    return window;
+}
+
+void FrmAbout::Show() {
+    CentreOnScreen();
+    ShowWindow(Hwnd(), SW_SHOW);
+    SetForegroundWindow(Hwnd());
+    SetFocus(Control("cmdOK"));
+}
+
+void FrmAbout::Form_Load() { program_.hooks().beep(); }
+
+void FrmAbout::cmdOK_Click() { Destroy(); }
+
+void FrmAbout::cmdSysInfo_Click() {
+    const HWND dialog = Hwnd();
+    const Hooks& hooks = program_.hooks();
+    StartSysInfo(*hooks.sysInfoPlatform, [&](const std::string& text, const std::string& title) {
+        // Owned by the dialog: it stays open under the message and is active
+        // again once the message is dismissed.
+        hooks.showMessage(dialog, Widen(text), Widen(title));
+    });
+}
+
+void FrmAbout::ControlClicked(std::string_view name) {
+    if (name == "cmdOK") {
+        cmdOK_Click();
+    } else if (name == "cmdSysInfo") {
+        cmdSysInfo_Click();
+    }
+}
+
+}  // namespace kavro::win32

@@ -1,0 +1,31 @@
+// The information dialog: what the program does, where results go, who
+// tested it, and System Info. Modeless, owned by the main window, so that it
+// has no taskbar button of its own.
+#pragma once
+
+#include <memory>
+
+#include "win32/form_window.h"
+
+namespace kavro::win32 {
+
+class FrmAbout : public FormWindow {
+  public:
+    // Makes the dialog and runs Form_Load (the beep); null when no window
+    // can be made.
+    static std::unique_ptr<FrmAbout> Load(Program& program, HWND owner);
+    // Shows it centred, with the focus on OK.
+    void Show();
+
+    void Form_Load();
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
+  protected:
+    void ControlClicked(std::string_view name) override;
+
+  private:
+    explicit FrmAbout(Program& program);
+};
+
+}  // namespace kavro::win32

@@ -1,0 +1,33 @@
+// The pictures stored in the program's resources, loaded with user32 and
+// gdi32 alone: bitmaps for the pictures, icons for the icons. From 144 dpi
+// up the double-size pictures are loaded, so nothing is blown up from a
+// small one.
+#pragma once
+
+#include <windows.h>
+
+#include "forms/form_data.h"
+#include "win32/handles.h"
+
+namespace kavro::win32 {
+
+// The smallest dpi at which the double-size pictures are used.
+inline constexpr UINT DoubleSizeDpi = 144;
+
+struct Bitmap {
+    UniqueBitmap handle;
+    SIZE size{};
+    bool alpha = false;  // premultiplied, for AlphaBlend
+};
+
+// The bitmap of a picture for a screen of `dpi`; empty for an icon.
+Bitmap LoadPictureBitmap(forms::Picture picture, UINT dpi);
+
+// An icon picture at `pixels` square, from the nearest size stored.
+UniqueIcon LoadPictureIcon(forms::Picture picture, int pixels);
+
+// Draws the bitmap into `target`: scaled to it, or at its natural size from
+// the top left and cut off at the target's edges.
+void DrawBitmap(HDC dc, const Bitmap& bitmap, const RECT& target, bool scaled);
+
+}  // namespace kavro::win32

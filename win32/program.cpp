@@ -1,0 +1,119 @@
+#include "win32/program.h"
+
+#include "win32/form1.h"
+#include "win32/form2.h"
+#include "win32/frm_about.h"
+
+namespace kavro::win32 {
+
+Hooks SystemHooks() {
+    Hooks hooks;
+    hooks.measure = [] { return RunSpeedTest(); };
+    hooks.beep = [] { MessageBeep(MB_OK); };
+    hooks.sysInfoPlatform = &SystemPlatform();
+    hooks.showMessage = [](HWND owner, const std::wstring& text, const std::wstring& title) {
+        MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK);
+    };
+    hooks.quit = [](int exitCode) { PostQuitMessage(exitCode); };
+    return hooks;
+}
+
+Program::Program(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+Program::~Program() {
+    // The owned dialog goes before its owner.
+    ending_ = true;
+    frmAbout_.reset();
+    form2_.reset();
+    form1_.reset();
+}
+
+bool Program::Start(int showCommand) {
+    form1_ = Form1::Load(*this);
+    if (!form1_) return false;
+    form1_->Show(showCommand);
+    return true;
+}
+
+int Program::Run() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (PreTranslate(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+bool Program::PreTranslate(MSG& message) {
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (root == nullptr) return false;
+    for (const FormWindow* window : {static_cast<const FormWindow*>(form1_.get()),
+                                     static_cast<const FormWindow*>(frmAbout_.get()),
+                                     static_cast<const FormWindow*>(form2_.get())}) {
+        if (window != nullptr && window->Hwnd() == root) return IsDialogMessageW(root, &message);
+    }
+    return false;
+}
+
+Form1* Program::MainWindow() const { return mainWindowClosed_ ? nullptr : form1_.get(); }
+FrmAbout* Program::AboutDialog() const { return frmAbout_.get(); }
+Form2* Program::Statistics() const { return form2_.get(); }
+
+void Program::ShowAbout() {
+    if (frmAbout_) {
+        frmAbout_->BringToFront();
+        return;
+    }
+    frmAbout_ = FrmAbout::Load(*this, form1_ ? form1_->Hwnd() : nullptr);
+    if (frmAbout_) frmAbout_->Show();
+}
+
+void Program::ShowStatistics() {
+    if (form2_) {
+        form2_->BringToFront();
+        return;
+    }
+    form2_ = Form2::Load(*this);
+    if (form2_) form2_->Show(MainWindow() != nullptr ? MainWindow()->Hwnd() : nullptr);
+}
+
+void Program::Exit() {
+    ending_ = true;
+    frmAbout_.reset();
+    form2_.reset();
+    form1_.reset();
+    hooks_.quit(0);
+}
+
+void Program::MainWindowClosed() {
+    mainWindowClosed_ = true;
+    if (!AnyOpen()) {
+        Exit();
+        return;
+    }
+    ShowWindow(form1_->Hwnd(), SW_HIDE);
+}
+
+bool Program::AnyOpen() const { return (form1_ && !mainWindowClosed_) || frmAbout_ || form2_; }
+
+void Program::EndIfNoneOpen() {
+    if (ending_ || AnyOpen()) return;
+    Exit();
+}
+
+void Program::WindowDestroyed(FormWindow& window) {
+    if (ending_) return;
+    // The window's object goes with its window; a later showing loads anew.
+    if (&window == frmAbout_.get()) {
+        frmAbout_.reset();
+    } else if (&window == form2_.get()) {
+        form2_.reset();
+    } else if (&window == form1_.get()) {
+        form1_.reset();
+        mainWindowClosed_ = true;
+    }
+    EndIfNoneOpen();
+}
+
+}  // namespace kavro::win32

@@ -1,0 +1,89 @@
+// The program's windows and what they share: at most one of each window, the
+// message loop that gives them dialog keys (Tab, Enter, Esc, access keys),
+// and the hooks through which the windows reach the world outside, which
+// tests replace.
+//
+// Data flow: WinMain -> Program::Start (Form1, loaded and shown) -> Run (the
+// message loop) -> the windows' handlers -> ShowAbout / ShowStatistics /
+// Exit; a destroyed window reports back through WindowDestroyed, and the
+// last one ends the loop.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "benchmark/speed_test.h"
+#include "launcher/launcher_platform.h"
+
+namespace kavro::win32 {
+
+class FormWindow;
+class Form1;
+class Form2;
+class FrmAbout;
+
+struct Hooks {
+    // The 3-second measurement.
+    std::function<SpeedTestResult()> measure;
+    // The system beep of a load of the information dialog.
+    std::function<void()> beep;
+    // Where System Info looks for its tool.
+    LauncherPlatform* sysInfoPlatform = nullptr;
+    // A modal message with an OK button only, owned by `owner`.
+    std::function<void(HWND owner, const std::wstring& text, const std::wstring& title)>
+        showMessage;
+    // Ends the message loop.
+    std::function<void(int exitCode)> quit;
+};
+
+// The real measurement, beep, registry, message box and end of the loop.
+Hooks SystemHooks();
+
+class Program {
+  public:
+    explicit Program(Hooks hooks);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    // Loads the main window and shows it, centred, with the focus on START.
+    // False when no window can be made (no display).
+    bool Start(int showCommand);
+    // The message loop; returns the exit code.
+    int Run();
+    // Dialog keys for the window the message is for; true when handled.
+    bool PreTranslate(MSG& message);
+
+    // Each window, while it is open; null otherwise.
+    Form1* MainWindow() const;
+    FrmAbout* AboutDialog() const;
+    Form2* Statistics() const;
+
+    // Loads the window and shows it, or brings an open one to the front.
+    void ShowAbout();
+    void ShowStatistics();
+    // Closes every window at once and ends the program.
+    void Exit();
+    // The main window was closed while other windows stay open: it is kept,
+    // hidden, as their owner until the last of them closes.
+    void MainWindowClosed();
+
+    const Hooks& hooks() const { return hooks_; }
+    void WindowDestroyed(FormWindow& window);
+
+  private:
+    bool AnyOpen() const;
+    void EndIfNoneOpen();
+
+    Hooks hooks_;
+    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<FrmAbout> frmAbout_;
+    std::unique_ptr<Form2> form2_;
+    bool mainWindowClosed_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace kavro::win32
