@@ -1,7 +1,8 @@
 // KAVRO on Windows: the main window, and the message loop until the last
 // window closes or EXIT is pressed.
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
 
 #include <cstdio>
 
