@@ -1,112 +1,194 @@
 #include "cli/command_line.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <cstdio>
-#include <vector>
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
-#include "cli/console.h"
 #include "cli/score_report.h"
+#include "forms/form_data.h"
 
 namespace kavro {
 namespace {
 
-const QString kScore = QStringLiteral("score");
-const QString kJson = QStringLiteral("json");
-const QString kRuns = QStringLiteral("runs");
+constexpr char kProgramName[] = "kavro";
 
-void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Measures how often this computer can read its clock in %1 seconds and "
-                       "rates the score.\nWithout options, opens the program's windows.")
-            .arg(WindowSeconds));
-    parser.addOption({kScore, QStringLiteral("Measure once, print the score and its rating, and "
-                                             "exit. Needs no display.")});
-    parser.addOption({kJson, QStringLiteral("With --score: print each run as a JSON object.")});
-    parser.addOption({kRuns,
-                      QStringLiteral("With --score: measure <n> times (1 to %1), then print a "
-                                     "summary.")
-                          .arg(MaximumRuns),
-                      QStringLiteral("n")});
-    parser.addHelpOption();
-    parser.addVersionOption();
-}
+// The options as CLI11 knows them. Every check of how they combine is ours,
+// so that each refusal names its problem in one line.
+struct Options {
+    CLI::App app;
+    CLI::Option* score = nullptr;
+    CLI::Option* json = nullptr;
+    CLI::Option* runs = nullptr;
+    CLI::Option* help = nullptr;
+    CLI::Option* version = nullptr;
+    std::string runsValue;
 
-CommandLine Refusal(const QString& problem) {
+    Options()
+        : app("Measures how often this computer can read its clock in " +
+                  std::to_string(WindowSeconds) +
+                  " seconds and rates the score.\nWithout options, opens the program's windows.",
+              kProgramName) {
+        // One behaviour on every system: "/score" is not an option on Windows either.
+        app.allow_windows_style_options(false);
+        // Unknown options and stray arguments are collected, not thrown, so
+        // that the refusal can name the first of them.
+        app.allow_extras();
+        app.set_help_flag();
+        score = AddFlag(
+            "--score", "Measure once, print the score and its rating, and exit. Needs no display.");
+        json = AddFlag("--json", "With --score: print each run as a JSON object.");
+        runs = app.add_option("--runs", runsValue,
+                              "With --score: measure <n> times (1 to " +
+                                  std::to_string(MaximumRuns) + "), then print a summary.");
+        runs->type_name("<n>")->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        help = AddFlag("-h,--help", "Print this help and exit.");
+        version = AddFlag("-v,--version", "Print the version and exit.");
+    }
+
+    // A flag takes no value: "--score=no" is refused rather than read as
+    // its opposite.
+    CLI::Option* AddFlag(const std::string& names, const std::string& description) {
+        return app.add_flag(names, description)->disable_flag_override();
+    }
+};
+
+CommandLine Refusal(std::string problem) {
     CommandLine refused;
     refused.action = CommandLine::Action::Refuse;
-    refused.problem = problem;
+    // One line on stderr, whatever the parser's message looked like.
+    std::replace(problem.begin(), problem.end(), '\n', ' ');
+    refused.problem = std::move(problem);
     return refused;
 }
 
-void Write(std::FILE* stream, const QString& line) {
-    // UTF-8 whatever the locale, so that the rating's marks arrive intact.
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+CommandLine WithAction(CommandLine::Action action) {
+    CommandLine commandLine;
+    commandLine.action = action;
+    return commandLine;
 }
 
-QString VersionText() {
-    QString version = QStringLiteral(KAVRO_VERSION);
-    if (!ScoresAreComparable) {
-        version += QStringLiteral(" (%1)").arg(QLatin1String(UncomparableScoresNote));
-    }
+bool ReadRuns(const std::string& value, int& runs) {
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, runs);
+    return error == std::errc{} && stop == end && runs >= 1 && runs <= MaximumRuns;
+}
+
+std::string VersionText() {
+    std::string version(forms::Version);
+    if (!ScoresAreComparable) version += std::string(" (") + UncomparableScoresNote + ")";
     return version;
+}
+
+// A stream the report goes to. It remembers why writing first failed, so
+// that the program can say so at the end rather than exit as if all was well.
+class ReportStream {
+  public:
+    explicit ReportStream(std::FILE* stream) : stream_(stream) {}
+
+    // Flushes at once, so that each run shows as soon as it is measured.
+    bool Write(std::string_view text) {
+        if (error_ != 0) return false;
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() ||
+            std::fflush(stream_) != 0) {
+            Failed();
+        }
+        return error_ == 0;
+    }
+
+    bool WriteLine(std::string line) { return Write(line += '\n'); }
+
+    // Whether everything written reached its destination.
+    bool Finish() {
+        errno = 0;
+        if (error_ == 0 && (std::fflush(stream_) != 0 || std::ferror(stream_))) Failed();
+        return error_ == 0;
+    }
+
+    int Error() const { return error_; }
+
+  private:
+    void Failed() { error_ = errno != 0 ? errno : EIO; }
+
+    std::FILE* stream_;
+    int error_ = 0;
+};
+
+void ReportWriteError(std::FILE* err, int error) {
+    std::fprintf(err, "%s: write error: %s\n", kProgramName, std::strerror(error));
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    DescribeOptions(parser);
-    if (!parser.parse(arguments)) return Refusal(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        CommandLine help;
-        help.action = CommandLine::Action::ShowHelp;
-        return help;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        CommandLine version;
-        version.action = CommandLine::Action::ShowVersion;
-        return version;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refusal(
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    }
-    for (const QString& option : {kJson, kRuns}) {
-        if (parser.isSet(option) && !parser.isSet(kScore)) {
-            return Refusal(QStringLiteral("--%1 goes with --score.").arg(option));
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    // CLI11 takes the arguments after the program's name, last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    if (!reversed.empty()) reversed.pop_back();
+    try {
+        options.app.parse(reversed);
+    } catch (const CLI::ArgumentMismatch& error) {
+        // "--runs" at the end, or a flag given a value as in "--score=yes".
+        const std::string message = error.what();
+        if (message.find("--runs") != std::string::npos) {
+            return Refusal("Missing value after '--runs'.");
         }
+        return Refusal(message + '.');
+    } catch (const CLI::ParseError& error) {
+        return Refusal(error.what());
     }
-    if (!parser.isSet(kScore)) return Refusal(QStringLiteral("No option given."));
 
-    CommandLine measure;
-    measure.action = CommandLine::Action::Measure;
-    measure.json = parser.isSet(kJson);
-    if (parser.isSet(kRuns)) {
-        const QString value = parser.value(kRuns);
-        bool isNumber = false;
-        const int runs = value.toInt(&isNumber);
-        if (!isNumber || runs < 1 || runs > MaximumRuns) {
-            return Refusal(QStringLiteral("--runs takes a whole number from 1 to %1, not '%2'.")
-                               .arg(MaximumRuns)
-                               .arg(value));
+    // After "--" every argument is a stray one, even one that looks like an
+    // option.
+    bool afterSeparator = false;
+    for (const std::string& extra : options.app.remaining()) {
+        if (extra == "--" && !afterSeparator) {
+            afterSeparator = true;
+        } else if (!afterSeparator && extra.size() > 1 && extra.front() == '-') {
+            // "--fast=1" names the option "fast".
+            const std::size_t nameAt = extra.find_first_not_of('-');
+            const std::string name = nameAt == std::string::npos
+                                         ? extra
+                                         : extra.substr(nameAt, extra.find('=') - nameAt);
+            return Refusal("Unknown option '" + name + "'.");
+        } else {
+            return Refusal("Unexpected argument '" + extra + "'.");
         }
-        measure.runs = runs;
+    }
+    if (options.help->count() > 0) return WithAction(CommandLine::Action::ShowHelp);
+    if (options.version->count() > 0) return WithAction(CommandLine::Action::ShowVersion);
+    for (const CLI::Option* option : {options.json, options.runs}) {
+        if (option->count() > 0 && options.score->count() == 0) {
+            return Refusal(option->get_name() + " goes with --score.");
+        }
+    }
+    if (options.score->count() == 0) return Refusal("No option given.");
+
+    CommandLine measure = WithAction(CommandLine::Action::Measure);
+    measure.json = options.json->count() > 0;
+    if (options.runs->count() > 0) {
+        if (!ReadRuns(options.runsValue, measure.runs)) {
+            return Refusal("--runs takes a whole number from 1 to " + std::to_string(MaximumRuns) +
+                           ", not '" + options.runsValue + "'.");
+        }
         measure.summary = true;
     }
     return measure;
 }
 
+std::string HelpText() { return Options().app.help(); }
+
 void RunMeasurements(const CommandLine& commandLine,
                      const std::function<SpeedTestResult()>& measure,
-                     const std::function<void(const QString& line)>& print) {
+                     const std::function<bool(const std::string& line)>& print) {
     std::vector<std::int64_t> scores;
     for (int run = 0; run < commandLine.runs; ++run) {
         const SpeedTestResult result = measure();
         scores.push_back(result.Score);
-        print(commandLine.json ? RunAsJson(result) : RunAsText(result));
+        if (!print(commandLine.json ? RunAsJson(result) : RunAsText(result))) return;
     }
     if (commandLine.summary) {
         const RunSummary summary = Summarise(scores);
@@ -114,36 +196,47 @@ void RunMeasurements(const CommandLine& commandLine,
     }
 }
 
-int RunCommandLine(int argc, char** argv) {
-    AttachToParentConsole();
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kavro"));
-    QCoreApplication::setApplicationVersion(VersionText());
-
-    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err,
+                   const std::function<SpeedTestResult()>& measure) {
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    ReportStream report(out);
     switch (commandLine.action) {
-        case CommandLine::Action::ShowHelp: {
-            QCommandLineParser parser;
-            DescribeOptions(parser);
-            std::fputs(parser.helpText().toUtf8().constData(), stdout);
-            return 0;
-        }
+        case CommandLine::Action::ShowHelp:
+            report.Write(HelpText());
+            break;
         case CommandLine::Action::ShowVersion:
-            Write(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + VersionText());
-            return 0;
+            report.WriteLine(std::string(kProgramName) + ' ' + VersionText());
+            break;
         case CommandLine::Action::Measure:
             if (!ScoresAreComparable) {
-                Write(stderr,
-                      QStringLiteral("kavro: note: %1").arg(QLatin1String(UncomparableScoresNote)));
+                std::fprintf(err, "%s: note: %s\n", kProgramName, UncomparableScoresNote);
             }
-            RunMeasurements(commandLine, &RunSpeedTest,
-                            [](const QString& line) { Write(stdout, line); });
-            return 0;
-        case CommandLine::Action::Refuse:
+            RunMeasurements(commandLine, measure,
+                            [&](const std::string& line) { return report.WriteLine(line); });
             break;
+        case CommandLine::Action::Refuse:
+            std::fprintf(err, "%s: %s Try '%s --help'.\n", kProgramName,
+                         commandLine.problem.c_str(), kProgramName);
+            return 2;
     }
-    Write(stderr, QStringLiteral("kavro: %1 Try 'kavro --help'.").arg(commandLine.problem));
-    return 2;
+    if (!report.Finish()) {
+        ReportWriteError(err, report.Error());
+        return 1;
+    }
+    return 0;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const int status = RunCommandLine(arguments, stdout, stderr);
+    // An error can still come with closing, on a disk that takes the data
+    // late; the status must not claim success then.
+    errno = 0;
+    if (std::fclose(stdout) != 0 && status == 0) {
+        ReportWriteError(stderr, errno != 0 ? errno : EIO);
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace kavro

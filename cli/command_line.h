@@ -1,13 +1,16 @@
-// The command line: measurements for scripts and terminals, with no window.
+// The command line: measurements for scripts and terminals, with no window
+// and no toolkit, shared by every frontend.
 //
-// Data flow: the program's arguments -> ParseCommandLine -> CommandLine
+// Data flow: the program's arguments (UTF-8) -> ParseCommandLine -> CommandLine
 //            -> RunMeasurements (RunSpeedTest, N times) -> lines on stdout.
-// Started without arguments, the program opens its windows instead.
+// Started without arguments, the program opens its windows instead; its
+// frontend decides that and calls RunCommandLine otherwise.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "benchmark/speed_test.h"
 
@@ -20,22 +23,35 @@ struct CommandLine {
     bool json = false;
     int runs = 1;
     bool summary = false;  // --runs was given: a summary follows the runs
-    QString problem;       // with Refuse: what is wrong, for one line on stderr
+    std::string problem;   // with Refuse: what is wrong, for one line on stderr
 };
 
 inline constexpr int MaximumRuns = 100;
 
 // Reads the arguments; the first is the program's own name.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The options and what they do, as --help prints it.
+std::string HelpText();
 
 // Runs the measurements `commandLine` asks for and hands each line of the
-// report to `print` as soon as it is known.
+// report to `print` as soon as it is known. `print` returns false once the
+// report can no longer be delivered; no further run is then measured.
 void RunMeasurements(const CommandLine& commandLine,
                      const std::function<SpeedTestResult()>& measure,
-                     const std::function<void(const QString& line)>& print);
+                     const std::function<bool(const std::string& line)>& print);
 
-// The whole command-line program: parses, prints help, the version or the
-// measurements, and returns the exit status (0, or 2 for bad arguments).
+// The whole command-line program on the given streams: parses, prints the
+// help, the version or the measurements to `out`, and problems to `err`.
+// Returns the exit status: 0; 1 when `out` could not be written; 2 for bad
+// arguments, after one line on `err` and without measuring. Leaves both
+// streams open.
+int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err,
+                   const std::function<SpeedTestResult()>& measure = RunSpeedTest);
+
+// The same on standard output and standard error, with the arguments as
+// main() receives them, in UTF-8. Closes standard output, so that an error
+// on closing it is reported too; call it last.
 int RunCommandLine(int argc, char** argv);
 
 }  // namespace kavro

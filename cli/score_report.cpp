@@ -1,17 +1,66 @@
 #include "cli/score_report.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <numeric>
+#include <string_view>
 
 namespace kavro {
 namespace {
 
-QString Compact(const QJsonObject& object) {
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+// A JSON string; the ratings are UTF-8 and stay unescaped, as readers of
+// the reports expect to see them.
+std::string JsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\b':
+                quoted += "\\b";
+                break;
+            case '\f':
+                quoted += "\\f";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    constexpr char kHex[] = "0123456789abcdef";
+                    quoted += "\\u00";
+                    quoted += kHex[(c >> 4) & 0xF];
+                    quoted += kHex[c & 0xF];
+                } else {
+                    quoted += c;
+                }
+        }
+    }
+    return quoted + '"';
+}
+
+// Keys in alphabetical order, the order the reports have always had.
+std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> members) {
+    std::string object = "{";
+    for (const auto& [key, value] : members) {
+        if (object.size() > 1) object += ',';
+        object += JsonString(key);
+        object += ':';
+        object += value;
+    }
+    return object + '}';
 }
 
 }  // namespace
@@ -43,36 +92,104 @@ RunSummary Summarise(const std::vector<std::int64_t>& scores) {
     return summary;
 }
 
-QString RunAsText(const SpeedTestResult& result) {
-    return QString::number(result.Score) + QLatin1Char(' ') +
-           QString::fromStdString(ShownRating(result.Rating));
+std::string JsonNumber(double value) {
+    constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
+    if (value == std::trunc(value) && std::fabs(value) <= kLargestExactWhole) {
+        return std::to_string(static_cast<std::int64_t>(value));
+    }
+    char buffer[64];
+    const auto written =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+
+    // "-d.ddde+XX": the shortest digits, and where the decimal point goes.
+    const std::size_t exponentAt = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (const char c : scientific.substr(negative ? 1 : 0, exponentAt - (negative ? 1 : 0))) {
+        if (c != '.') digits += c;
+    }
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(exponentAt + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+    const int pointAt = exponent + 1;
+    const int digitCount = static_cast<int>(digits.size());
+
+    std::string positional;
+    if (pointAt <= 0) {
+        positional = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+    } else if (pointAt >= digitCount) {
+        positional = digits + std::string(static_cast<std::size_t>(pointAt - digitCount), '0');
+    } else {
+        positional = digits.substr(0, static_cast<std::size_t>(pointAt)) + '.' +
+                     digits.substr(static_cast<std::size_t>(pointAt));
+    }
+    const std::string_view exponential = scientific.substr(negative ? 1 : 0);
+    std::string number = negative ? "-" : "";
+    if (positional.size() <= exponential.size()) {
+        number += positional;
+    } else {
+        number += exponential;
+    }
+    return number;
 }
 
-QString RunAsJson(const SpeedTestResult& result) {
-    return Compact({
-        {QStringLiteral("score"), static_cast<qint64>(result.Score)},
-        {QStringLiteral("passes"), static_cast<qint64>(result.PassCount)},
-        {QStringLiteral("rating"), QString::fromStdString(result.Rating)},
-        {QStringLiteral("seconds"), WindowSeconds},
+std::string FixedPoint(double value, int decimals) {
+    assert(value >= 0 && decimals >= 0);
+    char buffer[512];
+    // An exact half at the last place is a multiple of 2^-(decimals + 1)
+    // with an odd multiplier; the standard conversion would round it to even.
+    const double halves = std::ldexp(value, decimals + 1);
+    if (halves != std::trunc(halves) || std::fmod(halves, 2.0) == 0.0) {
+        const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                           std::chars_format::fixed, decimals);
+        return std::string(buffer, written.ptr);
+    }
+    // One place more is exact and ends in the 5; drop it and round up by hand.
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                       std::chars_format::fixed, decimals + 1);
+    std::string text(buffer, written.ptr - 1);
+    if (decimals == 0) text.pop_back();  // the point
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '.') continue;
+        if (text[i] != '9') {
+            ++text[i];
+            return text;
+        }
+        text[i] = '0';
+    }
+    return '1' + text;
+}
+
+std::string RunAsText(const SpeedTestResult& result) {
+    return std::to_string(result.Score) + ' ' + ShownRating(result.Rating);
+}
+
+std::string RunAsJson(const SpeedTestResult& result) {
+    return JsonObject({
+        {"passes", std::to_string(result.PassCount)},
+        {"rating", JsonString(result.Rating)},
+        {"score", std::to_string(result.Score)},
+        {"seconds", std::to_string(WindowSeconds)},
     });
 }
 
-QString SummaryAsText(const RunSummary& summary) {
-    return QStringLiteral("summary of %1 runs: median %2, min %3, max %4, cv %5%")
-        .arg(summary.Runs)
-        .arg(summary.Median, 0, 'f', std::trunc(summary.Median) == summary.Median ? 0 : 1)
-        .arg(summary.Minimum)
-        .arg(summary.Maximum)
-        .arg(summary.CoefficientOfVariation * 100.0, 0, 'f', 2);
+std::string SummaryAsText(const RunSummary& summary) {
+    const bool wholeMedian = std::trunc(summary.Median) == summary.Median;
+    return "summary of " + std::to_string(summary.Runs) + " runs: median " +
+           FixedPoint(summary.Median, wholeMedian ? 0 : 1) + ", min " +
+           std::to_string(summary.Minimum) + ", max " + std::to_string(summary.Maximum) + ", cv " +
+           FixedPoint(summary.CoefficientOfVariation * 100.0, 2) + "%";
 }
 
-QString SummaryAsJson(const RunSummary& summary) {
-    return Compact({
-        {QStringLiteral("runs"), static_cast<qint64>(summary.Runs)},
-        {QStringLiteral("median"), summary.Median},
-        {QStringLiteral("min"), static_cast<qint64>(summary.Minimum)},
-        {QStringLiteral("max"), static_cast<qint64>(summary.Maximum)},
-        {QStringLiteral("cv"), summary.CoefficientOfVariation},
+std::string SummaryAsJson(const RunSummary& summary) {
+    return JsonObject({
+        {"cv", JsonNumber(summary.CoefficientOfVariation)},
+        {"max", std::to_string(summary.Maximum)},
+        {"median", JsonNumber(summary.Median)},
+        {"min", std::to_string(summary.Minimum)},
+        {"runs", std::to_string(summary.Runs)},
     });
 }
 

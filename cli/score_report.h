@@ -1,9 +1,9 @@
 // How the command line reports measurements: one line per run, as text or
-// as a JSON object, and a summary of several runs.
+// as a JSON object, and a summary of several runs. All lines are UTF-8.
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "benchmark/speed_test.h"
@@ -24,13 +24,22 @@ struct RunSummary {
 RunSummary Summarise(const std::vector<std::int64_t>& scores);
 
 // "79662 ± »Pentium 450": the score and the rating as the window shows them.
-QString RunAsText(const SpeedTestResult& result);
-// {"score":79662,"passes":79662123,"rating":"»Pentium 450","seconds":3}
-QString RunAsJson(const SpeedTestResult& result);
+std::string RunAsText(const SpeedTestResult& result);
+// {"passes":79662123,"rating":"»Pentium 450","score":79662,"seconds":3}
+std::string RunAsJson(const SpeedTestResult& result);
 
 // "summary of 5 runs: median 79662, min 79001, max 80123, cv 0.52%"
-QString SummaryAsText(const RunSummary& summary);
-// {"runs":5,"median":79662,"min":79001,"max":80123,"cv":0.0052}
-QString SummaryAsJson(const RunSummary& summary);
+std::string SummaryAsText(const RunSummary& summary);
+// {"cv":0.0052,"max":80123,"median":79662,"min":79001,"runs":5}
+std::string SummaryAsJson(const RunSummary& summary);
+
+// How the reports write numbers; scripts already parse these exact forms, so
+// they stay as they are.
+// A JSON number: a whole number within 2^53 in full, anything else in the
+// shortest form that reads back as the same double, positional when that is
+// no longer than the exponent form ("0.0055", "1e-05", "1e+16").
+std::string JsonNumber(double value);
+// `value` (not negative) with `decimals` places; an exact half rounds up.
+std::string FixedPoint(double value, int decimals);
 
 }  // namespace kavro
