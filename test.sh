@@ -5,7 +5,9 @@
 #   sanitizers      the native suite under ASan, UBSan and LSan
 #   native          the native suite on the optimised build, with the
 #                   packaging checks and the desktop lane under Xvfb
-#   Windows         the parts without Qt, cross-built and run under Wine
+#   64-bit ARM      the parts without a toolkit, hardened as released,
+#                   cross-built and run under QEMU
+#   Windows         the Windows program, cross-built and run under Wine
 # Each lane ends in CTest's summary; the first lane that fails stops the run.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -30,6 +32,11 @@ ctest --preset asan
 
 lane "native"
 ctest --preset release
+
+lane "64-bit ARM, cross-built and run under QEMU"
+cmake --preset arm64
+cmake --build --preset arm64
+ctest --preset arm64
 
 lane "Windows, under Wine"
 cmake --preset windows

@@ -23,6 +23,8 @@ test_packages=(
     # Wine's own fonts: the faces the Win32 windows name, and the glyphs of
     # its scroll bars and caption buttons
     fonts-wine
+    # The ARM lane: a cross compiler, and QEMU to run its tests
+    g++-aarch64-linux-gnu qemu-user
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
     # Packaging: the validators, the Debian package tools and lintian
