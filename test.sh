@@ -41,4 +41,5 @@ ctest --preset arm64
 lane "Windows, under Wine"
 cmake --preset windows
 cmake --build --preset windows
-ctest --preset windows
+# The Win32 windows need a display under Wine: a virtual one, managed.
+xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_window_manager.sh ctest --preset windows

@@ -1,0 +1,53 @@
+// A program with every hook replaced: a measurement that returns at once
+// with a chosen score, a counted beep, an in-memory registry and a recorded
+// message box and end of the loop; and the means to drive its windows as the
+// message loop would.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "in_memory_platform.h"
+#include "win32/program.h"
+
+namespace kavro::win32::testing {
+
+struct ShownMessage {
+    HWND owner;
+    std::wstring text;
+    std::wstring title;
+};
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Handles every message waiting for the test's windows.
+    void Pump();
+    // Clicks a button as the mouse would, and lets the windows react.
+    void Click(HWND button);
+    // A key pressed where the focus is, through the program's dialog keys.
+    void PressKey(UINT virtualKey);
+    // The window's text, as UTF-8.
+    static std::string Text(HWND window);
+    // How many windows of the window class the test's thread has.
+    static int WindowsOfClass(const wchar_t* className);
+
+    std::int64_t nextScore = 16;
+    int measurements = 0;
+    int beeps = 0;
+    int quits = 0;
+    kavro::testing::InMemoryPlatform registry;
+    std::vector<ShownMessage> messages;
+    // Called inside each measurement, while the real one would hold the
+    // thread.
+    std::function<void()> duringMeasurement;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace kavro::win32::testing

@@ -1,0 +1,439 @@
+// The three windows as a user meets them: places, texts, fonts, colours and
+// styles against the shared window data at four screen densities; focus,
+// Tab and dialog keys; a run; and which windows exist when.
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "forms/form1.h"
+#include "win32/form1.h"
+#include "win32/form2.h"
+#include "win32/frm_about.h"
+#include "win32/wide_text.h"
+#include "window_testing.h"
+
+namespace kavro::win32::testing {
+namespace {
+
+using forms::Kind;
+
+COLORREF Expected(const forms::Colour& colour) {
+    switch (colour.source) {
+        case forms::Colour::Source::Fixed:
+            return RGB(colour.red, colour.green, colour.blue);
+        case forms::Colour::Source::SystemWindow:
+            return GetSysColor(COLOR_WINDOW);
+        case forms::Colour::Source::SystemHighlightText:
+            return GetSysColor(COLOR_HIGHLIGHTTEXT);
+        case forms::Colour::Source::Default:
+            break;
+    }
+    return CLR_INVALID;
+}
+
+LOGFONTW FontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    return font;
+}
+
+// The control's place in its window's client area, in twips.
+RECT PlaceInTwips(const forms::Window& window, const forms::Control& control) {
+    int left = control.place.left;
+    int top = control.place.top;
+    if (const forms::Control* parent = forms::FindControl(window, control.parent)) {
+        left += parent->place.left;
+        top += parent->place.top;
+    }
+    return {left, top, left + control.place.width, top + control.place.height};
+}
+
+RECT PlaceInClient(HWND window, HWND control) {
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+class WindowTest : public ProgramTest {
+  protected:
+    Form1& Main() { return *program->MainWindow(); }
+    HWND MainControl(std::string_view name) { return Main().Control(name); }
+
+    // Every window of the program, open.
+    std::vector<FormWindow*> OpenEveryWindow() {
+        Click(MainControl("Command3"));
+        Click(MainControl("Command4"));
+        return {program->MainWindow(), program->AboutDialog(), program->Statistics()};
+    }
+};
+
+class LayoutTest : public WindowTest, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(LayoutTest, EveryControlSitsAtItsPlaceInTwipsWithItsFont) {
+    const UINT dpi = GetParam();
+    for (FormWindow* window : OpenEveryWindow()) {
+        ASSERT_NE(window, nullptr);
+        const forms::Window& data = window->Data();
+        SCOPED_TRACE(std::string(data.name));
+        RECT frame;
+        GetWindowRect(window->Hwnd(), &frame);
+        SendMessageW(window->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        if (dpi == GetDpiForWindow(window->Hwnd())) {
+            RECT client;
+            GetClientRect(window->Hwnd(), &client);
+            EXPECT_EQ(client.right, MulDiv(data.clientWidth, dpi, 1440));
+            EXPECT_EQ(client.bottom, MulDiv(data.clientHeight, dpi, 1440));
+        }
+        for (const forms::Control& control : data.controls) {
+            SCOPED_TRACE(std::string(control.name));
+            const HWND child = window->Control(control.name);
+            ASSERT_NE(child, nullptr);
+            const RECT twips = PlaceInTwips(data, control);
+            const RECT place = PlaceInClient(window->Hwnd(), child);
+            EXPECT_EQ(place.left, MulDiv(twips.left, dpi, 1440));
+            EXPECT_EQ(place.top, MulDiv(twips.top, dpi, 1440));
+            EXPECT_EQ(place.right - place.left, MulDiv(control.place.width, dpi, 1440));
+            EXPECT_EQ(place.bottom - place.top, MulDiv(control.place.height, dpi, 1440));
+
+            const LOGFONTW font = FontOf(child);
+            EXPECT_EQ(font.lfHeight, -std::lround(control.font.points * dpi / 72.0));
+            EXPECT_EQ(font.lfWeight >= FW_BOLD, control.font.bold);
+            if (control.font.face == "BrushScript BT") {
+                // Few systems have it: a script face stands in.
+                EXPECT_EQ(font.lfPitchAndFamily & 0xF0, FF_SCRIPT);
+            } else {
+                EXPECT_EQ(Narrow(font.lfFaceName), control.font.face);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, LayoutTest, ::testing::Values(96u, 120u, 144u, 192u));
+
+TEST_F(WindowTest, EveryControlIsAStandardControlWithItsTextAndStyle) {
+    for (FormWindow* window : OpenEveryWindow()) {
+        SCOPED_TRACE(std::string(window->Data().name));
+        for (const forms::Control& control : window->Data().controls) {
+            SCOPED_TRACE(std::string(control.name));
+            const HWND child = window->Control(control.name);
+            wchar_t className[32]{};
+            GetClassNameW(child, className, 32);
+            const LONG style = GetWindowLongW(child, GWL_STYLE);
+            EXPECT_EQ((style & WS_TABSTOP) != 0, control.tabIndex >= 0);
+            // What a screen reader reads: the caption, or the name of a
+            // control without one.
+            const std::string_view text =
+                control.caption.empty() ? control.accessibleName : control.caption;
+            if (!text.empty()) {
+                EXPECT_EQ(Text(child), text);
+            }
+            switch (control.kind) {
+                case Kind::PushButton:
+                    EXPECT_STREQ(className, L"Button");
+                    EXPECT_EQ(style & BS_TYPEMASK,
+                              control.role == forms::Role::None ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON);
+                    break;
+                case Kind::GraphicalButton:
+                    EXPECT_STREQ(className, L"Button");
+                    EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW);
+                    break;
+                case Kind::Frame:
+                    EXPECT_STREQ(className, L"Button");
+                    EXPECT_EQ(style & BS_TYPEMASK, BS_GROUPBOX);
+                    break;
+                case Kind::Label:
+                    EXPECT_STREQ(className, L"Static");
+                    EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER,
+                              control.align == forms::Align::Centre);
+                    EXPECT_EQ((style & WS_BORDER) != 0, control.border);
+                    break;
+                case Kind::TextBox:
+                    EXPECT_STREQ(className, L"Edit");
+                    EXPECT_EQ((style & ES_RIGHT) != 0, control.align == forms::Align::Right);
+                    EXPECT_EQ((style & WS_BORDER) != 0, control.border);
+                    break;
+                case Kind::ListBox:
+                    EXPECT_STREQ(className, L"ListBox");
+                    break;
+                case Kind::Image:
+                case Kind::PictureBox:
+                    EXPECT_STREQ(className, L"Static");
+                    break;
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, LabelsTextBoxesAndListsShowTheirColours) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    for (FormWindow* window : OpenEveryWindow()) {
+        SCOPED_TRACE(std::string(window->Data().name));
+        for (const forms::Control& control : window->Data().controls) {
+            const UINT message = control.kind == Kind::Label     ? WM_CTLCOLORSTATIC
+                                 : control.kind == Kind::TextBox ? WM_CTLCOLOREDIT
+                                 : control.kind == Kind::ListBox ? WM_CTLCOLORLISTBOX
+                                                                 : 0;
+            if (message == 0 || control.background == forms::DefaultColour) continue;
+            SCOPED_TRACE(std::string(control.name));
+            const auto brush = reinterpret_cast<HBRUSH>(
+                SendMessageW(window->Hwnd(), message, reinterpret_cast<WPARAM>(dc),
+                             reinterpret_cast<LPARAM>(window->Control(control.name))));
+            LOGBRUSH fill{};
+            ASSERT_NE(GetObjectW(brush, sizeof(fill), &fill), 0);
+            EXPECT_EQ(fill.lbColor, Expected(control.background));
+            EXPECT_EQ(GetBkColor(dc), Expected(control.background));
+            if (control.foreground != forms::DefaultColour) {
+                EXPECT_EQ(GetTextColor(dc), Expected(control.foreground));
+            }
+        }
+    }
+    DeleteDC(dc);
+}
+
+TEST_F(WindowTest, FramesPaintTheirColourAndCaption) {
+    for (FormWindow* window : OpenEveryWindow()) {
+        for (const forms::Control& control : window->Data().controls) {
+            if (control.kind != Kind::Frame) continue;
+            SCOPED_TRACE(std::string(control.name));
+            const HWND frame = window->Control(control.name);
+            RedrawWindow(window->Hwnd(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            RECT box;
+            GetClientRect(frame, &box);
+            const HDC dc = GetDC(frame);
+            // Inside the edge, below everything the frame holds.
+            EXPECT_EQ(GetPixel(dc, 4, box.bottom - 4), control.background == forms::DefaultColour
+                                                           ? Expected(window->Data().background)
+                                                           : Expected(control.background));
+            if (control.foreground != forms::DefaultColour) {
+                bool captionColourFound = false;
+                for (int y = 0; y < 12 && !captionColourFound; ++y) {
+                    for (int x = 8; x < 60 && !captionColourFound; ++x) {
+                        captionColourFound = GetPixel(dc, x, y) == Expected(control.foreground);
+                    }
+                }
+                EXPECT_TRUE(captionColourFound);
+            }
+            ReleaseDC(frame, dc);
+        }
+    }
+}
+
+TEST_F(WindowTest, EveryTooltipIsOnItsControl) {
+    for (FormWindow* window : OpenEveryWindow()) {
+        HWND tooltip = nullptr;
+        while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+            if (GetWindow(tooltip, GW_OWNER) == window->Hwnd()) break;
+        }
+        for (const forms::Control& control : window->Data().controls) {
+            if (control.tooltip.empty()) continue;
+            SCOPED_TRACE(std::string(control.name));
+            ASSERT_NE(tooltip, nullptr);
+            wchar_t text[256]{};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof(tool);
+            tool.hwnd = window->Hwnd();
+            tool.uId = reinterpret_cast<UINT_PTR>(window->Control(control.name));
+            tool.lpszText = text;
+            SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+            EXPECT_EQ(Narrow(text), control.tooltip);
+        }
+    }
+}
+
+TEST_F(WindowTest, StartShowsTheWelcomeTextsTheListAndFocusOnStart) {
+    EXPECT_EQ(Text(MainControl("Label3(0)")), "Welcome to KAVRO");
+    EXPECT_EQ(Text(MainControl("Label1")), "version 1.15");
+    EXPECT_EQ(GetFocus(), MainControl("Command1"));
+    EXPECT_TRUE(IsWindowVisible(Main().Hwnd()));
+    const HWND list = MainControl("List1");
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0),
+              static_cast<LRESULT>(forms::form1::List1Entries.size()));
+    for (std::size_t i = 0; i < forms::form1::List1Entries.size(); ++i) {
+        wchar_t entry[128]{};
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry));
+        EXPECT_EQ(Narrow(entry), forms::form1::List1Entries[i]);
+    }
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInTabOrderAndComesRound) {
+    Click(MainControl("Command3"));
+    for (FormWindow* window : {static_cast<FormWindow*>(program->MainWindow()),
+                               static_cast<FormWindow*>(program->AboutDialog())}) {
+        SCOPED_TRACE(std::string(window->Data().name));
+        std::vector<const forms::Control*> order;
+        for (const forms::Control& control : window->Data().controls) {
+            if (control.tabIndex >= 0) order.push_back(&control);
+        }
+        std::ranges::sort(order, {}, &forms::Control::tabIndex);
+        SetForegroundWindow(window->Hwnd());
+        SetFocus(window->Control(order.front()->name));
+        for (std::size_t i = 1; i <= order.size(); ++i) {
+            PressKey(VK_TAB);
+            EXPECT_EQ(GetFocus(), window->Control(order[i % order.size()]->name))
+                << "after " << i << " Tab presses";
+        }
+    }
+}
+
+struct RunCase {
+    std::int64_t score;
+    const char* scoreText;
+    const char* ratingText;
+};
+
+class RunTest : public WindowTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunTest, CaptionIsPaintedBeforeTheRunAndTheResultShownAfterIt) {
+    const HWND start = MainControl("Command1");
+    std::vector<std::string> painted;
+    SetWindowSubclass(
+        start,
+        [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+           DWORD_PTR record) -> LRESULT {
+            if (message == WM_PAINT) {
+                reinterpret_cast<std::vector<std::string>*>(record)->push_back(Text(window));
+            }
+            return DefSubclassProc(window, message, wParam, lParam);
+        },
+        1, reinterpret_cast<DWORD_PTR>(&painted));
+    duringMeasurement = [&] {
+        EXPECT_EQ(Text(start), "Wait 3 seconds...");
+        ASSERT_FALSE(painted.empty());
+        EXPECT_EQ(painted.back(), "Wait 3 seconds...");
+        EXPECT_FALSE(GetUpdateRect(start, nullptr, FALSE)) << "a paint of START is still due";
+    };
+    nextScore = GetParam().score;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        Click(start);
+        EXPECT_EQ(measurements, run);
+        EXPECT_EQ(Text(MainControl("Label3(0)")), GetParam().scoreText);
+        EXPECT_EQ(Text(MainControl("Label1")), GetParam().ratingText);
+        EXPECT_EQ(Text(start), "Thank you");
+        const LOGFONTW font = FontOf(MainControl("Label1"));
+        EXPECT_EQ(Narrow(font.lfFaceName), "MS Serif");
+        EXPECT_EQ(font.lfHeight, -std::lround(8.0 * Main().Dpi() / 72.0));
+        EXPECT_LT(font.lfWeight, FW_BOLD);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, RunTest,
+                         ::testing::Values(RunCase{16, "16", "± Pentium 100"},
+                                           RunCase{0, "0", "± "}));
+
+TEST_F(WindowTest, InformationDialogBeepsOncePerLoadAndExistsOnce) {
+    Click(MainControl("Command3"));
+    EXPECT_EQ(beeps, 1);
+    const HWND dialog = program->AboutDialog()->Hwnd();
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), Main().Hwnd()) << "owned: no taskbar button";
+    EXPECT_EQ(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    Click(MainControl("Command3"));
+    EXPECT_EQ(beeps, 1) << "brought to the front, not loaded again";
+    EXPECT_EQ(WindowsOfClass(L"KavroFrmAbout"), 1);
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(WindowsOfClass(L"KavroFrmAbout"), 0);
+    Click(MainControl("Command3"));
+    EXPECT_EQ(beeps, 2);
+}
+
+struct CloseCase {
+    const char* how;
+    const char* focusOn;
+    UINT key;  // 0: the close box
+};
+
+class DialogCloseTest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(DialogCloseTest, UnloadsTheDialogAndNothingElse) {
+    Click(MainControl("Command3"));
+    FrmAbout* dialog = program->AboutDialog();
+    ASSERT_NE(dialog, nullptr);
+    SetForegroundWindow(dialog->Hwnd());
+    SetFocus(dialog->Control(GetParam().focusOn));
+    if (GetParam().key != 0) {
+        PressKey(GetParam().key);
+    } else {
+        SendMessageW(dialog->Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Pump();
+    }
+    EXPECT_EQ(program->AboutDialog(), nullptr);
+    EXPECT_EQ(WindowsOfClass(L"KavroFrmAbout"), 0);
+    EXPECT_NE(program->MainWindow(), nullptr);
+    EXPECT_EQ(quits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DialogCloseTest,
+                         ::testing::Values(CloseCase{"Esc", "cmdOK", VK_ESCAPE},
+                                           CloseCase{"EscFromSysInfo", "cmdSysInfo", VK_ESCAPE},
+                                           CloseCase{"Enter", "cmdOK", VK_RETURN},
+                                           CloseCase{"CloseBox", "cmdOK", 0}),
+                         [](const auto& info) { return std::string(info.param.how); });
+
+TEST_F(WindowTest, SystemInfoWithoutTheToolShowsTheDialogsOwnMessage) {
+    Click(MainControl("Command3"));
+    const HWND dialog = program->AboutDialog()->Hwnd();
+    // Alt+S, the button's access key.
+    SetForegroundWindow(dialog);
+    MSG altS{dialog, WM_SYSCHAR, 's', 1 << 29, 0, {}};
+    if (!program->PreTranslate(altS)) DispatchMessageW(&altS);
+    Pump();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].owner, dialog);
+    EXPECT_EQ(messages[0].title, L"KAVRO");
+    EXPECT_EQ(messages[0].text, L"System Information Is Unavailable At This Time");
+    EXPECT_TRUE(registry.startedPrograms.empty());
+    EXPECT_NE(program->AboutDialog(), nullptr) << "the dialog stays open";
+}
+
+TEST_F(WindowTest, StatisticsWindowExistsOnceAndComesBackFromMinimised) {
+    Click(MainControl("Command4"));
+    Click(MainControl("Command4"));
+    EXPECT_EQ(WindowsOfClass(L"KavroForm2"), 1);
+    const HWND statistics = program->Statistics()->Hwnd();
+    EXPECT_EQ(GetWindow(statistics, GW_OWNER), nullptr) << "a taskbar button of its own";
+    EXPECT_NE(SendMessageW(statistics, WM_GETICON, ICON_SMALL, 0), 0);
+    ShowWindow(statistics, SW_MINIMIZE);
+    Pump();
+    ASSERT_TRUE(IsIconic(statistics));
+    Click(MainControl("Command4"));
+    EXPECT_FALSE(IsIconic(statistics));
+    EXPECT_EQ(WindowsOfClass(L"KavroForm2"), 1);
+}
+
+TEST_F(WindowTest, ExitClosesEveryWindowAtOnce) {
+    OpenEveryWindow();
+    Click(MainControl("Command2"));
+    EXPECT_EQ(WindowsOfClass(L"KavroForm1"), 0);
+    EXPECT_EQ(WindowsOfClass(L"KavroFrmAbout"), 0);
+    EXPECT_EQ(WindowsOfClass(L"KavroForm2"), 0);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(WindowTest, ClosingTheMainWindowLeavesTheOthersUntilTheLastCloses) {
+    OpenEveryWindow();
+    SendMessageW(Main().Hwnd(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(program->MainWindow(), nullptr);
+    ASSERT_NE(program->AboutDialog(), nullptr);
+    ASSERT_NE(program->Statistics(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(program->AboutDialog()->Hwnd()));
+    SendMessageW(program->AboutDialog()->Hwnd(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(quits, 0);
+    SendMessageW(program->Statistics()->Hwnd(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(WindowsOfClass(L"KavroForm1"), 0);
+}
+
+}  // namespace
+}  // namespace kavro::win32::testing
