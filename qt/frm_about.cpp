@@ -1,10 +1,14 @@
 #include "qt/frm_about.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "forms/frm_about.h"
 #include "launcher/sys_info_launcher.h"
@@ -23,11 +27,14 @@ frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform
 }
 
 void frmAbout::CreateControls() {
-    kavro::SetUpWindow(*this, frm_about::Form, Qt::Tool);
-    // A tool window has no taskbar button on Windows; X11 taskbars are told.
+    // A window of its own, not a tool window, which window managers keep
+    // above all the program's other windows or hide while the program is
+    // inactive; nor transient for the main window, which they would keep
+    // below it, hidden behind this larger dialog for good. Only the taskbar
+    // and the pager leave it out.
+    kavro::SetUpWindow(*this, frm_about::Form, Qt::Window);
     kavro::KeepOffTaskbar(*this);
-    // Qt does not count tool windows as keeping the program alive; this one
-    // does, as the last window open.
+    // The last window open keeps the program running, this one too.
     setAttribute(Qt::WA_QuitOnClose, true);
 
     const kavro::FormControls controls = kavro::CreateControls(*this, frm_about::Form);
@@ -67,10 +74,28 @@ void frmAbout::StartSysInfo() {
         message.setObjectName(QStringLiteral("SysInfoUnavailable"));
         message.setWindowModality(Qt::ApplicationModal);
         message.exec();
-        // The focus comes back here, not to the main window behind.
-        raise();
-        activateWindow();
+        ReturnFocusAfter(message);
     });
+}
+
+void frmAbout::ReturnFocusAfter(QWidget& message) {
+    // Some window managers pass the focus on when the message goes, to the
+    // main window behind as often as not. Their choice is awaited (for a
+    // moment at most) and then overruled: the focus comes back here.
+    const auto settled = [&message] {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        return focus && focus != message.windowHandle();
+    };
+    if (!settled()) {
+        QEventLoop wait;
+        QTimer::singleShot(500, &wait, &QEventLoop::quit);
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&] {
+            if (settled()) wait.quit();
+        });
+        wait.exec();
+    }
+    raise();
+    activateWindow();
 }
 
 void frmAbout::reject() { cmdOK->click(); }

@@ -37,6 +37,8 @@ class frmAbout : public QDialog {
     void Form_Load();
 
     void StartSysInfo();
+    // Makes the dialog active again once `message`, just closed, is gone.
+    void ReturnFocusAfter(QWidget& message);
 
     std::function<void()> beep_;
     kavro::LauncherPlatform& platform_;

@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "qt/frm_about.h"
 #include "qt/form1.h"
 #include "qt/form2.h"
+#include "qt/frm_about.h"
 #include "support/window_testing.h"
 
 namespace {

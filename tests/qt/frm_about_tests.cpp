@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "qt/frm_about.h"
-#include "qt/form1.h"
 #include "in_memory_platform.h"
+#include "qt/form1.h"
+#include "qt/frm_about.h"
 #include "support/window_testing.h"
 
 namespace {
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"Label7", 384, 56, 153, 177}),
     [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
 
-TEST(FrmAboutWindow, IsAFixedLightBlueToolWindow) {
+TEST(FrmAboutWindow, IsAFixedLightBlueDialog) {
     frmAbout dialog([] {});
     EXPECT_EQ(dialog.windowTitle(), "KAVRO RESULTS");
     EXPECT_EQ(dialog.size(), QSize(546, 238));

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "qt/frm_about.h"
 #include "qt/form1.h"
 #include "qt/form2.h"
-#include "support/window_testing.h"
+#include "qt/frm_about.h"
 #include "qt/look.h"
+#include "support/window_testing.h"
 
 namespace {
 

@@ -1,0 +1,89 @@
+// X11 and Wayland sessions announce themselves in the environment.
+#include "qt/graphical_session.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace kavro {
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt's standard options, as QGuiApplication and QApplication read them.
+constexpr std::array<std::string_view, 14> kOptionsWithValue{
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title"};
+constexpr std::array<std::string_view, 6> kFlags{"reverse", "widgetcount", "nograb",
+                                                 "dograb",  "sync",        "qmljsdebugger"};
+
+// The option's name without its one or two leading dashes and any "=value";
+// empty when `argument` is no option.
+std::string_view OptionName(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-') return {};
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    return argument.substr(0, argument.find('='));
+}
+
+bool Contains(auto& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool UserChosePlatform(const std::vector<std::string>& arguments) {
+    if (IsSet("QT_QPA_PLATFORM")) return true;
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return OptionName(argument) == "platform";
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& arguments) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::string_view name = i == 0 ? std::string_view() : OptionName(argument);
+        if (Contains(kOptionsWithValue, name)) {
+            // "-style fusion" takes the next argument; "-style=fusion" holds it.
+            if (argument.find('=') == std::string_view::npos) ++i;
+            continue;
+        }
+        if (Contains(kFlags, name)) continue;
+        if (argument == "--") {
+            kept.insert(kept.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                        arguments.end());
+            break;
+        }
+        kept.push_back(arguments[i]);
+    }
+    return kept;
+}
+
+bool GraphicalSessionAvailable(const std::vector<std::string>& arguments, std::string& problem) {
+    if (UserChosePlatform(arguments) || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+    problem =
+        "KAVRO needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set "
+        "(for a measurement without windows: kavro --score).";
+    return false;
+}
+
+std::vector<std::string> WindowPlatformArguments(const std::vector<std::string>& arguments) {
+    if (UserChosePlatform(arguments)) return {};
+    if (IsSet("WAYLAND_DISPLAY") && IsSet("DISPLAY")) return {"-platform", "xcb;wayland"};
+    return {};
+}
+
+void DeclineSessionRestore(QGuiApplication& application) {
+    QObject::connect(
+        &application, &QGuiApplication::saveStateRequest, &application,
+        [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+}
+
+}  // namespace kavro
