@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 
 namespace kavro {
@@ -156,8 +157,10 @@ void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage) 
         if (platform.HasRegistry() ? StartFromRegistry(platform) : StartDesktopTool(platform)) {
             return;
         }
-    } catch (const std::exception&) {
-        // Every failure ends in the one message below.
+    } catch (const std::exception& error) {
+        // Every failure ends in the one message below; whoever debugs finds
+        // the reason on standard error.
+        std::fprintf(stderr, "kavro: System Info: %s\n", error.what());
     }
     showMessage(SysInfoUnavailableText, ApplicationTitle);
 }

@@ -1,6 +1,5 @@
 #include "qt/form1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,11 +74,6 @@ void Form1::Command1_Click() {
     Label1->setFont(kavro::MakeFont(form1::ResultFont));
     Label1->setText(QString::fromStdString(kavro::ShownRating(result.Rating)));
     Command1->setText(FromUtf8(form1::ThankYouCaption));
-    // Screen readers announce the result, not only show it when asked.
-    for (QLabel* result : {Label3[0], Label1}) {
-        QAccessibleEvent changed(result, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
 }
 
 void Form1::Command2_Click() {

@@ -10,7 +10,7 @@ run_packages=(
     # Build
     cmake ninja-build g++ pkg-config
     # Toolkit, with the platform plugins that draw windows on X11 and Wayland
-    qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins
+    qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland
     # Font substitutes for faces that only Windows has
     fonts-liberation fonts-kaushanscript
 )

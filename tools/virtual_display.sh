@@ -6,8 +6,10 @@
 start_virtual_display() {
     local screen=${1:-1024x768x24} number_file
     number_file=$(mktemp)
-    # Xvfb picks a free display number itself and writes it to the fd.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    # Xvfb picks a free display number itself and writes it to the fd. It
+    # must not reset when its last client leaves: a window manager that is
+    # still starting would go down with it.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     for _ in $(seq 200); do
         [ -s "$number_file" ] && break

@@ -42,9 +42,11 @@ TEST_P(StartSysInfoShapes, StartsTheToolOrShowsTheOneMessage) {
     }
     std::vector<std::pair<std::string, std::string>> messages;
 
+    ::testing::internal::CaptureStderr();
     StartSysInfo(platform, [&](const std::string& text, const std::string& title) {
         messages.emplace_back(text, title);
     });
+    const std::string reasons = ::testing::internal::GetCapturedStderr();
 
     if (shape.expectedStart) {
         EXPECT_EQ(platform.startedPrograms, std::vector<std::string>{*shape.expectedStart});
@@ -54,6 +56,10 @@ TEST_P(StartSysInfoShapes, StartsTheToolOrShowsTheOneMessage) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].first, "System Information Is Unavailable At This Time");
         EXPECT_EQ(messages[0].second, "KAVRO");
+    }
+    // A failed start says why, for whoever debugs, in one line.
+    if (shape.name == std::string("PathNamesAMissingFile")) {
+        EXPECT_EQ(reasons, "kavro: System Info: cannot start " + kToolPath + "\n");
     }
     const bool folderKeyRead = std::find(platform.openedKeys.begin(), platform.openedKeys.end(),
                                          SysInfoFolderKey) != platform.openedKeys.end();
