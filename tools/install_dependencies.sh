@@ -29,9 +29,11 @@ test_packages=(
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
     # Packaging: the validators, the Debian package tools and lintian
     desktop-file-utils appstream appstream-compose dpkg-dev file lintian
-    # The desktop lane: a virtual display, a window manager, tools that read
-    # and drive windows through X11, and a system information tool to start
-    xvfb openbox xdotool x11-utils hardinfo
+    # The desktop lanes: a virtual display, two window managers (one with a
+    # panel and its taskbar, and the session bus its settings need), tools
+    # that read and drive windows through X11, and a system information tool
+    # to start
+    xvfb openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo
 )
 
 case "${1:-}" in

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The real program on a real X11 desktop: a virtual display with the openbox
-# window manager, checked from outside through what the window manager and
-# other X11 clients see. Waits with time limits, never fixed sleeps, and
-# ends every process it starts.
-# Usage: desktop_lane.sh PROGRAM DESKTOP_ENTRY
+# The real program on a real X11 desktop: a virtual display with a window
+# manager (openbox; or Xfce's xfwm4 with the tint2 panel and its taskbar),
+# checked from outside through what the window manager and other X11
+# clients see. Waits with time limits, never fixed sleeps, and ends every
+# process it starts.
+# Usage: desktop_lane.sh PROGRAM DESKTOP_ENTRY openbox|xfwm4
 set -euo pipefail
 program=$1
 desktop_entry=$2
+window_manager=$3
 source "$(dirname "$0")/../../tools/virtual_display.sh"
+log=${TMPDIR:-/tmp}/kavro-desktop-lane-$window_manager.log
+: >"$log"
 
 passes=0
 failures=0
@@ -29,32 +33,47 @@ eventually() {
     return 1
 }
 
-# No display: one line on stderr naming both variables, exit status 1.
-set +e
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null)
-status=$?
-set -e
-check "without a display: exit status 1 (was $status)" test "$status" -eq 1
-check "without a display: one line naming DISPLAY and WAYLAND_DISPLAY" \
-    bash -c '[ "$(wc -l <<<"$1")" -eq 1 ] && grep -q DISPLAY <<<"$1" && grep -q WAYLAND_DISPLAY <<<"$1"' _ "$message"
-
-start_virtual_display 1024x768x24
-openbox --sm-disable >/dev/null 2>&1 &
-openbox=$!
+desktop_pids=()
 kavro=
-cleanup() {
+stop_desktop() {
     [ -n "$kavro" ] && kill "$kavro" 2>/dev/null
-    kill "$openbox" 2>/dev/null
+    kavro=
+    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    desktop_pids=()
     stop_virtual_display
 }
-trap cleanup EXIT
+trap stop_desktop EXIT
+
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-eventually wm_ready || { echo "FAILED: openbox did not start"; exit 1; }
+panel_ready() { xdotool search --class tint2 >/dev/null; }
+
+# A virtual screen of SIZE with the window manager (and, with xfwm4, a panel
+# with a taskbar).
+start_desktop() {
+    start_virtual_display "$1"
+    case "$window_manager" in
+        openbox)
+            openbox --sm-disable >/dev/null 2>&1 &
+            desktop_pids+=($!)
+            ;;
+        xfwm4)
+            # xfwm4 reads its settings over D-Bus: a private session bus.
+            dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
+            desktop_pids+=($!)
+            ;;
+    esac
+    eventually wm_ready || { echo "FAILED: $window_manager did not start"; exit 1; }
+    if [ "$window_manager" = xfwm4 ]; then
+        tint2 >/dev/null 2>&1 &
+        desktop_pids+=($!)
+        eventually panel_ready || { echo "FAILED: the tint2 panel did not start"; exit 1; }
+    fi
+}
 
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window "$1")" ]; }
-states() { xprop -id "$1" _NET_WM_STATE; }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+ended() { ! kill -0 "$kavro" 2>/dev/null; }
 
 # The window's frame as the user sees it: "x y width height".
 frame_rect() {
@@ -64,11 +83,15 @@ frame_rect() {
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
-# Centred on the 1024x768 screen, frame and all, to a pixel.
+screen_size() { xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+# What panels leave of the screen: "x y width height".
+work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4; }
+# Centred on the work area, frame and all, to a pixel.
 centred() {
-    local x y w h
+    local x y w h ax ay aw ah
     read -r x y w h < <(frame_rect "$1")
-    local dx=$((2 * x + w - 1024)) dy=$((2 * y + h - 768))
+    read -r ax ay aw ah < <(work_area)
+    local dx=$((2 * (x - ax) + w - aw)) dy=$((2 * (y - ay) + h - ah))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { echo "frame at $x,$y ${w}x$h" >&2; return 1; }
 }
 # The second window's frame leaves the first one's title bar free.
@@ -80,11 +103,12 @@ title_bar_free() {
     [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
         [ $((ay + t)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
 }
-# Wholly on the 1024x768 screen.
+# Wholly on the screen.
 on_screen() {
-    local x y w h
+    local x y w h sw sh
     read -r x y w h < <(frame_rect "$1")
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ]
+    read -r sw sh < <(screen_size)
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]
 }
 # The two windows' frames share no pixel.
 apart() {
@@ -94,11 +118,44 @@ apart() {
     [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
         [ $((ay + ah)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
 }
+# The first window lies above the second in the window manager's stacking.
+above() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    local first second position=0 id
+    first=$(printf '0x%x' "$1")
+    second=$(printf '0x%x' "$2")
+    for id in $stacking; do
+        position=$((position + 1))
+        [ "$((id))" -eq "$((first))" ] && first=$position
+        [ "$((id))" -eq "$((second))" ] && second=$position
+    done
+    [ "$first" -gt "$second" ]
+}
+# The window manager offers no maximising or resizing. (openbox offers
+# minimising whatever a window asks.)
+fixed_decorations() {
+    ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -qE 'MAXIMIZE|RESIZE'
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
-"$program" >/dev/null 2>"${TMPDIR:-/tmp}/kavro-desktop-lane.log" &
+# No display: one line on stderr naming both variables, exit status 1.
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null)
+status=$?
+set -e
+check "without a display: exit status 1 (was $status)" test "$status" -eq 1
+check "without a display: one line naming DISPLAY and WAYLAND_DISPLAY" \
+    bash -c '[ "$(wc -l <<<"$1")" -eq 1 ] && grep -q DISPLAY <<<"$1" && grep -q WAYLAND_DISPLAY <<<"$1"' _ "$message"
+
+start_desktop 1024x768x24
+# A session that announces Wayland as well: KAVRO opens its windows on X11
+# (XWayland), and what it starts gets the environment as it was.
+WAYLAND_DISPLAY=wayland-kavro-lane "$program" >/dev/null 2>>"$log" &
 kavro=$!
-eventually has_window KAVRO || { echo "FAILED: no main window"; xwininfo -root -tree | grep -i kavro; exit 1; }
+eventually has_window KAVRO || { echo "FAILED: no main window"; cat "$log"; exit 1; }
 main=$(window KAVRO)
+check "with Wayland announced too, the main window opens on X11" test -n "$main"
 check "the main window is centred, frame included" eventually centred "$main"
 wm_class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "\(.*\)"/\1/')
 check "the desktop entry names the window class ($wm_class)" \
@@ -109,6 +166,8 @@ check "the main window asks for no minimise, maximise or resize (Motif hints)" \
 check "the main window cannot be resized (size hints: minimum = maximum = 312 by 228)" \
     bash -c 'h=$(xprop -id "$1" WM_NORMAL_HINTS); grep -q "minimum size: 312 by 228" <<<"$h" &&
              grep -q "maximum size: 312 by 228" <<<"$h"' _ "$main"
+check "$window_manager offers the main window no maximise or resize" \
+    eventually fixed_decorations "$main"
 
 # INFO from the keyboard: Tab twice from START, then Enter.
 xdotool windowactivate --sync "$main"
@@ -119,6 +178,14 @@ check "INFO opens the information dialog with Enter" test -n "$about"
 check "the information dialog is centred, frame included" eventually centred "$about"
 check "the information dialog has no taskbar or pager entry" \
     bash -c 'xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR && xprop -id "$1" _NET_WM_STATE | grep -q SKIP_PAGER' _ "$about"
+check "the information dialog is no tool window" \
+    bash -c '! xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q UTILITY' _ "$about"
+check "$window_manager offers the dialog no maximise or resize" \
+    eventually fixed_decorations "$about"
+# The dialog is larger than the main window and centred over it: the main
+# window must be able to come to the front, as any other window can.
+xdotool windowactivate --sync "$main"
+check "the main window, activated, comes in front of the dialog" eventually above "$main" "$about"
 
 # Minimised, then INFO again: the dialog comes back.
 xdotool windowminimize --sync "$about"
@@ -135,6 +202,8 @@ has_tool_window() { [ -n "$(tool_window)" ]; }
 check "System Info starts hardinfo, whose window appears" eventually has_tool_window
 check "the dialog stays open while the tool runs" viewable "$about"
 tool_pid=$(xdotool getwindowpid "$(tool_window)" 2>/dev/null || true)
+check "the tool gets the environment KAVRO was started with (no platform choice of KAVRO's)" \
+    bash -c '[ -n "$1" ] && ! tr "\0" "\n" </proc/"$1"/environ | grep -q ^QT_QPA_PLATFORM=' _ "$tool_pid"
 xdotool windowactivate --sync "$about"
 xdotool key --clearmodifiers Escape
 gone() { ! has_window "KAVRO RESULTS"; }
@@ -159,21 +228,17 @@ check "the statistics window leaves the main window's title bar free" \
 # EXIT ends the program, with every window.
 xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 124 88 click 1
-ended() { ! kill -0 "$kavro" 2>/dev/null; }
 check "EXIT ends the program" eventually ended
 kavro=
 
 # On a screen with room beside the main window, the statistics window
-# covers nothing of it.
-cleanup
-start_virtual_display 1600x1000x24
-openbox --sm-disable >/dev/null 2>&1 &
-openbox=$!
-eventually wm_ready || { echo "FAILED: openbox did not start"; exit 1; }
-# This time no system information tool can be found.
-env PATH=/nonexistent "$program" >/dev/null 2>>"${TMPDIR:-/tmp}/kavro-desktop-lane.log" &
+# covers nothing of it. Started as an X11 session manager restores a
+# program, and with no system information tool to be found.
+stop_desktop
+start_desktop 1600x1000x24
+env PATH=/nonexistent "$program" -session kavro-lane-session >/dev/null 2>>"$log" &
 kavro=$!
-eventually has_window KAVRO || { echo "FAILED: no main window"; exit 1; }
+check "started by a session manager (-session ID), the windows open" eventually has_window KAVRO
 main=$(window KAVRO)
 xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 88 88 click 1
@@ -183,20 +248,24 @@ check "with room beside, the statistics window covers nothing of the main window
     eventually apart "$main" "$statistics"
 
 # System Info with no tool: after its message, the focus is back on the
-# dialog, not on the main window behind it.
+# dialog, not on the main window behind it; every time.
 xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 52 88 click 1
 eventually has_window "KAVRO RESULTS"
 about=$(window "KAVRO RESULTS")
-xdotool windowactivate --sync "$about"
-xdotool key --clearmodifiers alt+s
 message_window() { xdotool search --onlyvisible --name '^KAVRO$' 2>/dev/null | grep -vx "$main" | head -n 1; }
 has_message() { [ -n "$(message_window)" ]; }
-check "without a tool, System Info shows its message" eventually has_message
-xdotool windowactivate --sync "$(message_window)"
-xdotool key --clearmodifiers Return
-dialog_active() { ! has_message && [ "$(xdotool getactivewindow)" = "$about" ]; }
-check "after the message, the dialog has the focus again" eventually dialog_active
+dialog_active() { ! has_message && active_is "$about"; }
+for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$about"
+    xdotool key --clearmodifiers alt+s
+    check "without a tool, System Info shows its message ($attempt)" eventually has_message
+    xdotool windowactivate --sync "$(message_window)"
+    xdotool key --clearmodifiers Return
+    check "after the message, the dialog has the focus again ($attempt)" eventually dialog_active
+done
+xdotool key --clearmodifiers Escape
+check "Esc still closes the dialog" eventually gone
 
 echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || { echo "the program's standard error:"; cat "$log"; exit 1; }
