@@ -6,7 +6,29 @@
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 
+#include "qt/look.h"
+
 namespace kavro {
+
+QColor FocusRingColour(const QPalette& palette, QPalette::ColorRole background) {
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor behind = palette.color(background);
+    if (ContrastRatio(highlight, behind) >= 3.0) return highlight;
+    return ContrastRatio(Qt::black, behind) >= ContrastRatio(Qt::white, behind) ? QColor(Qt::black)
+                                                                                : QColor(Qt::white);
+}
+
+namespace {
+
+void DrawFocusRing(QPainter& painter, const QStyleOption& option, const QRectF& ring) {
+    painter.save();
+    painter.setPen(QPen(FocusRingColour(option.palette, QPalette::Button), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(ring);
+    painter.restore();
+}
+
+}  // namespace
 
 ClassicStyle::ClassicStyle(QStyle* base) : QProxyStyle(base) {}
 
@@ -48,12 +70,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
     // The button Enter or Space will press is marked from the start, not
     // only after the first Tab, and clearly also over a picture.
-    painter->save();
-    QPen pen(option->palette.color(QPalette::Highlight), 2);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(option->rect).adjusted(2, 2, -2, -2));
-    painter->restore();
+    DrawFocusRing(*painter, *option, QRectF(option->rect).adjusted(2, 2, -2, -2));
 }
 
 }  // namespace kavro

@@ -19,4 +19,9 @@ class ClassicStyle : public QProxyStyle {
                      const QWidget* widget) const override;
 };
 
+// The colour of the ring that marks the focused control: the scheme's
+// highlight where it shows against `background` (3:1 or better), else
+// black or white.
+QColor FocusRingColour(const QPalette& palette, QPalette::ColorRole background);
+
 }  // namespace kavro

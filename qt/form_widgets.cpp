@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "qt/classic_style.h"
 #include "qt/look.h"
 #include "qt/pictures.h"
 
@@ -80,7 +81,9 @@ void ApplyColours(QWidget& widget, const forms::Colour& background, const forms:
             SetColour(widget, textRole, ToQColor(foreground));
             break;
         case Source::SystemHighlightText:
-            SetColour(widget, textRole, widget.palette().color(QPalette::HighlightedText));
+            SetColour(widget, textRole,
+                      ReadableOn(widget.palette().color(QPalette::HighlightedText),
+                                 widget.palette().color(backgroundRole)));
             break;
         case Source::Default:
             if (background.source == Source::Fixed) SetColour(widget, textRole, Qt::black);
@@ -133,8 +136,33 @@ QWidget* CreateFrame(QWidget* parent, const forms::Control& control) {
     return frame;
 }
 
+// A list box that marks the focus as clearly as a push button does: a ring
+// just inside its frame, over the rows, while it has the focus.
+class ListBox : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(viewport());
+        painter.setPen(QPen(FocusRingColour(palette(), QPalette::Base), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 QWidget* CreateListBox(QWidget* parent, const forms::Control& control) {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent);
     ApplyColours(*list, control.background, control.foreground, QPalette::Base, QPalette::Text);
     return list;
 }

@@ -72,6 +72,8 @@ void frmAbout::StartSysInfo() {
         QMessageBox message(QMessageBox::NoIcon, QString::fromStdString(title),
                             QString::fromStdString(text), QMessageBox::Ok, this);
         message.setObjectName(QStringLiteral("SysInfoUnavailable"));
+        // The program's own interface font, whatever the desktop's theme says.
+        message.setFont(kavro::MakeFont(kavro::forms::DefaultFont));
         message.setWindowModality(Qt::ApplicationModal);
         message.exec();
         ReturnFocusAfter(message);

@@ -29,6 +29,15 @@ QRect TwipsRect(int left, int top, int width, int height);
 // Gives one colour role of the widget's palette a colour of its own.
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on
+// white), as accessibility guidelines measure it.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// `text` where it reads well on `background` (4.5:1 or better), else black
+// or white, whichever reads better: a colour scheme may pair a system text
+// colour with a background it never meant.
+QColor ReadableOn(const QColor& text, const QColor& background);
+
 // A font by face name, point size and weight.
 QFont MakeFont(const QString& face, double points, bool bold);
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -57,10 +60,20 @@ double TextContrast(QWidget& window, const QRect& area) {
     return best;
 }
 
-// Where a control's text lies in its window: inside its border.
+// Where a control's text lies in its window: inside its border; a frame's
+// caption at its top left.
 QRect TextArea(QWidget& window, const char* name) {
     auto* control = kavro::testing::Find<QWidget>(window, name);
     QRect area = control->contentsRect();
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        QStyleOptionGroupBox caption;
+        caption.initFrom(frame);
+        caption.text = frame->title();
+        caption.textAlignment = frame->alignment();
+        caption.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        area = frame->style()->subControlRect(QStyle::CC_GroupBox, &caption,
+                                              QStyle::SC_GroupBoxLabel, frame);
+    }
     if (auto* list = qobject_cast<QListWidget*>(control)) area = list->viewport()->geometry();
     return QRect(control->mapTo(&window, area.topLeft()), area.size()).adjusted(1, 1, -1, -1);
 }
@@ -79,16 +92,29 @@ QPalette DarkScheme() {
     return dark;
 }
 
+// A scheme whose text on a selection is dark, on its light selection.
+QPalette DarkHighlightTextScheme() {
+    QPalette scheme = QApplication::palette();
+    scheme.setColor(QPalette::Highlight, QColor(200, 220, 255));
+    scheme.setColor(QPalette::HighlightedText, QColor(20, 20, 30));
+    return scheme;
+}
+
+enum class Scheme { Light, Dark, DarkHighlightText };
+
 struct TextCase {
     const char* window;  // "Form1", "frmAbout" or "Form2"
     const char* control;
 };
 
-class ColourSchemes : public testing::TestWithParam<bool> {
+class ColourSchemes : public testing::TestWithParam<Scheme> {
   protected:
     void SetUp() override {
         light_ = QApplication::palette();
-        if (GetParam()) QApplication::setPalette(DarkScheme());
+        if (GetParam() == Scheme::Dark) QApplication::setPalette(DarkScheme());
+        if (GetParam() == Scheme::DarkHighlightText) {
+            QApplication::setPalette(DarkHighlightTextScheme());
+        }
     }
     void TearDown() override { QApplication::setPalette(light_); }
 
@@ -101,22 +127,31 @@ TEST_P(ColourSchemes, TextOnFixedBackgroundsStaysReadable) {
     Form2 statistics;
     QMap<QString, QWidget*> windows{{"Form1", &main}, {"frmAbout", &about}, {"Form2", &statistics}};
     const TextCase cases[] = {
-        {"Form1", "Label3_0"},    {"Form1", "Label1"},    {"Form1", "List1"},
-        {"frmAbout", "lblTitle"}, {"frmAbout", "Label6"}, {"frmAbout", "Label1"},
-        {"frmAbout", "Label2"},   {"frmAbout", "Label3"}, {"frmAbout", "Label4"},
-        {"frmAbout", "Label5"},   {"frmAbout", "Label7"}, {"frmAbout", "Label8"},
-        {"Form2", "Label1"},
+        {"Form1", "Label3_0"},  {"Form1", "Label1"},      {"Form1", "List1"},
+        {"Form1", "Frame1"},    {"frmAbout", "lblTitle"}, {"frmAbout", "Label6"},
+        {"frmAbout", "Label1"}, {"frmAbout", "Label2"},   {"frmAbout", "Label3"},
+        {"frmAbout", "Label4"}, {"frmAbout", "Label5"},   {"frmAbout", "Label7"},
+        {"frmAbout", "Label8"}, {"Form2", "Label1"},
     };
     for (const TextCase& text : cases) {
         QWidget& window = *windows[text.window];
         EXPECT_GE(TextContrast(window, TextArea(window, text.control)), 4.5)
-            << text.window << "." << text.control << (GetParam() ? " (dark)" : " (light)");
+            << text.window << "." << text.control;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LightAndDark, ColourSchemes, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Dark" : "Light");
+INSTANTIATE_TEST_SUITE_P(Schemes, ColourSchemes,
+                         testing::Values(Scheme::Light, Scheme::Dark, Scheme::DarkHighlightText),
+                         [](const testing::TestParamInfo<Scheme>& info) {
+                             switch (info.param) {
+                                 case Scheme::Light:
+                                     return std::string("Light");
+                                 case Scheme::Dark:
+                                     return std::string("Dark");
+                                 case Scheme::DarkHighlightText:
+                                     break;
+                             }
+                             return std::string("DarkHighlightText");
                          });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "qt/form1.h"
+#include "qt/look.h"
 #include "support/window_testing.h"
 
 namespace {
@@ -145,6 +146,28 @@ TEST(Form1Window, TheFocusedButtonIsMarked) {
         }
         EXPECT_GE(changed, 80) << name;
     }
+}
+
+// A list with the focus is marked as clearly as a button: a ring around it,
+// at 3:1 or better against the unfocused look.
+TEST(Form1Window, TheFocusedListIsMarkedAsClearlyAsAButton) {
+    Form1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* list = Find<QListWidget>(form, "List1");
+    Find<QWidget>(form, "Command1")->setFocus();
+    const QImage without = list->grab().toImage();
+    list->setFocus();
+    const QImage with = list->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            marked +=
+                kavro::ContrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0;
+        }
+    }
+    EXPECT_GE(marked, 2 * (list->width() + list->height()));
 }
 
 // Around its picture, the graph button shows its light blue face, where the
