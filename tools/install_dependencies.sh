@@ -25,6 +25,8 @@ test_packages=(
     fonts-wine
     # The ARM lane: a cross compiler, and QEMU to run its tests
     g++-aarch64-linux-gnu qemu-user
+    # The windows under a desktop's own theme: qt6ct, with a font of its own
+    qt6ct fonts-dejavu-core
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
     # Packaging: the validators, the Debian package tools and lintian

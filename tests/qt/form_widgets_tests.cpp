@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
 #include <memory>
 
 #include "forms/form1.h"
@@ -75,6 +79,63 @@ TEST(QtWindowsFollowTheData, FrmAbout) {
     kavro::testing::InMemoryPlatform platform;
     frmAbout dialog([] {}, platform);
     ExpectWindowMatchesData(dialog, forms::frm_about::Form);
+}
+
+// Every caption shows whole: on one line within its control, or word-wrapped
+// within its height. A desktop's own fonts must not clip the layout.
+void ExpectTextsFit(const QWidget& window) {
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), room.height())
+                << label->objectName().toStdString();
+        } else {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width())
+                << label->objectName().toStdString();
+            EXPECT_LE(label->fontMetrics().tightBoundingRect(label->text()).height(), room.height())
+                << label->objectName().toStdString();
+        }
+    }
+    for (const auto* button : window.findChildren<QAbstractButton*>()) {
+        QString shown = button->text();
+        shown.remove(QLatin1Char('&'));
+        // The face's bevel and the focus ring take a few pixels each side.
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(shown) + 8, button->width())
+            << button->objectName().toStdString();
+    }
+    for (const auto* list : window.findChildren<QListWidget*>()) {
+        // The rows' room: inside the frame, beside the vertical scroll bar.
+        const int rowWidth = list->contentsRect().width() -
+                             list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        for (int row = 0; row < list->count(); ++row) {
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(row)->text()), rowWidth)
+                << list->objectName().toStdString() << " row " << row;
+        }
+    }
+}
+
+TEST(QtWindowsFollowTheData, EveryTextFitsItsControl) {
+    Form1 main;
+    Form2 statistics;
+    kavro::testing::InMemoryPlatform platform;
+    frmAbout dialog([] {}, platform);
+    for (const QWidget* window :
+         std::initializer_list<const QWidget*>{&main, &statistics, &dialog}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        ExpectTextsFit(*window);
+    }
+}
+
+// Run again under a desktop's own theme (the lane sets these): the theme is
+// really in force, so the tests above show that its fonts and colours do not
+// reach the windows.
+TEST(QtWindowsFollowTheData, UnderTheDesktopThemeWhereOneIsSet) {
+    const QString font = qEnvironmentVariable("KAVRO_THEME_FONT");
+    if (font.isEmpty()) GTEST_SKIP() << "no desktop theme set";
+    EXPECT_EQ(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), font);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).name(),
+              qEnvironmentVariable("KAVRO_THEME_WINDOW_COLOUR"));
 }
 
 }  // namespace
