@@ -96,8 +96,12 @@ Finished RunProgram(const std::vector<std::string>& arguments, std::string outPa
     return finished;
 }
 
-TEST(ScoreCommand, MeasuresWithoutADisplayAndPrintsOneJsonObject) {
-    const Finished program = RunProgram({"--score", "--json"});
+class MeasuringCommand : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+// Qt's own options may stand beside the command line's: they are Qt's to
+// read and leave the measurement alone.
+TEST_P(MeasuringCommand, MeasuresWithoutADisplayAndPrintsOneJsonObject) {
+    const Finished program = RunProgram(GetParam());
     ASSERT_EQ(program.status, 0) << program.err;
 
     static const std::regex kRun(
@@ -110,6 +114,20 @@ TEST(ScoreCommand, MeasuresWithoutADisplayAndPrintsOneJsonObject) {
     EXPECT_EQ(score, ExpectedScore(passes));
     EXPECT_EQ(run[2], kavro::RatingFor(score));
     EXPECT_EQ(run[4], "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, MeasuringCommand,
+                         ::testing::Values(std::vector<std::string>{"--score", "--json"},
+                                           std::vector<std::string>{"-platform", "offscreen",
+                                                                    "--score", "--json"}));
+
+// Qt's own options alone (here, a session manager restoring the program)
+// ask for the windows, not for the command line: without a display, the
+// windows' message and status 1, not an unknown option.
+TEST(WindowsCommand, QtOptionsAloneAskForTheWindows) {
+    const Finished program = RunProgram({"-session", "restored-session"});
+    EXPECT_EQ(program.status, 1) << program.err;
+    EXPECT_NE(program.err.find("graphical display"), std::string::npos) << program.err;
 }
 
 // A full disk must not look like success to the script that started the
