@@ -9,13 +9,17 @@ cd "$(dirname "$0")/../resources"
 out=win32
 mkdir -p "$out"
 
-# Opaque pictures: plain 24-bit BMP, which every loader reads.
+# Opaque pictures: uncompressed BMP, which every loader reads (LoadImage
+# takes no compressed one). 256 colours, dithered, look the same as the
+# drawn ones at a third of the size: the marble has only shades of one blue,
+# and the card's and chart's gradients are too fine to band.
 for name in background processor_card chart; do
     for suffix in "" "@2x"; do
         for source in "$name$suffix".bmp "$name$suffix".jpg; do
             [[ -f $source ]] && break
         done
-        convert "$source" -strip BMP3:"$out/$name$suffix.bmp"
+        convert "$source" -strip -dither FloydSteinberg -colors 256 -type Palette \
+            -compress None BMP3:"$out/$name$suffix.bmp"
     done
 done
 

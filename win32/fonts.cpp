@@ -1,5 +1,6 @@
 #include "win32/fonts.h"
 
+#include <array>
 #include <cmath>
 
 #include "win32/wide_text.h"
@@ -8,10 +9,11 @@ namespace kavro::win32 {
 namespace {
 
 constexpr std::string_view ScriptFace = "BrushScript BT";
-// Nearest first: the same brush script under its other names, then the
-// script faces that come with Windows.
-constexpr const wchar_t* ScriptFallbacks[] = {L"Brush Script MT", L"Brush Script Std",
-                                              L"Segoe Script", L"Script MT Bold"};
+// Nearest first: the same brush script under its other names, the script
+// faces that come with Windows, then a free brush script that Linux
+// distributions package and Wine finds through fontconfig.
+constexpr std::array<const wchar_t*, 5> ScriptFallbacks{
+    L"Brush Script MT", L"Brush Script Std", L"Segoe Script", L"Script MT Bold", L"Kaushan Script"};
 
 bool SystemHasFace(const std::wstring& face) {
     LOGFONTW wanted{};
@@ -36,23 +38,24 @@ int FontPixelHeight(double points, UINT dpi) {
     return static_cast<int>(std::lround(points * dpi / 72.0));
 }
 
-std::wstring FaceToUse(std::string_view face) {
+std::wstring ChooseFace(std::string_view face, const FaceAvailable& available) {
     std::wstring wide = Widen(face);
-    if (face != ScriptFace || SystemHasFace(wide)) return wide;
+    if (face != ScriptFace || available(wide)) return wide;
     for (const wchar_t* fallback : ScriptFallbacks) {
-        if (SystemHasFace(fallback)) return fallback;
+        if (available(fallback)) return fallback;
     }
-    // None at all: the font mapper then picks any face of the script family.
-    return {};
+    return Widen(forms::DefaultFont.face);
 }
 
-UniqueFont MakeFont(const forms::Font& font, UINT dpi) {
+std::wstring FaceToUse(std::string_view face) { return ChooseFace(face, SystemHasFace); }
+
+UniqueFont MakeFont(const forms::Font& font, UINT dpi, int width) {
     const std::wstring face = FaceToUse(font.face);
-    const BYTE family = font.face == ScriptFace ? FF_SCRIPT : FF_DONTCARE;
-    return UniqueFont(CreateFontW(-FontPixelHeight(font.points, dpi), 0, 0, 0,
-                                  font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  DEFAULT_QUALITY, DEFAULT_PITCH | family, face.c_str()));
+    const bool script = font.face == ScriptFace && face != Widen(forms::DefaultFont.face);
+    return UniqueFont(CreateFontW(
+        -FontPixelHeight(font.points, dpi), width, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | (script ? FF_SCRIPT : FF_DONTCARE), face.c_str()));
 }
 
 }  // namespace kavro::win32

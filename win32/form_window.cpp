@@ -1,10 +1,12 @@
 #include "win32/form_window.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "win32/accessible_control.h"
 #include "win32/fonts.h"
 #include "win32/program.h"
 #include "win32/resource_ids.h"
@@ -52,10 +54,17 @@ DWORD AlignStyle(const forms::Control& control) {
     return control.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
 }
 
+// A themed button draws its caption in the theme's weight, which under Wine
+// loses the bold of its own font: a bold button draws its face itself.
+bool DrawsOwnCaption(const forms::Control& control) {
+    return control.kind == Kind::PushButton && control.font.bold;
+}
+
 ControlClass ClassFor(const forms::Control& control) {
     const DWORD tooltip = control.tooltip.empty() ? 0 : SS_NOTIFY;
     switch (control.kind) {
         case Kind::PushButton:
+            if (DrawsOwnCaption(control)) return {WC_BUTTONW, BS_OWNERDRAW, 0};
             return {
                 WC_BUTTONW,
                 control.role == forms::Role::None ? DWORD(BS_PUSHBUTTON) : DWORD(BS_DEFPUSHBUTTON),
@@ -87,6 +96,28 @@ ControlClass ClassFor(const forms::Control& control) {
 // a screen reader should call it.
 std::string_view WindowText(const forms::Control& control) {
     return control.caption.empty() ? control.accessibleName : control.caption;
+}
+
+// Said outright: Wine's accessibility layer knows no role of a button, a
+// label or a list, and a picture drawn by the window would read as text.
+LONG AccessibleRole(Kind kind) {
+    switch (kind) {
+        case Kind::PushButton:
+        case Kind::GraphicalButton:
+            return ROLE_SYSTEM_PUSHBUTTON;
+        case Kind::Label:
+            return ROLE_SYSTEM_STATICTEXT;
+        case Kind::TextBox:
+            return ROLE_SYSTEM_TEXT;
+        case Kind::Frame:
+            return ROLE_SYSTEM_GROUPING;
+        case Kind::ListBox:
+            return ROLE_SYSTEM_LIST;
+        case Kind::Image:
+        case Kind::PictureBox:
+            return ROLE_SYSTEM_GRAPHIC;
+    }
+    return 0;
 }
 
 bool HasPicture(const forms::Control& control) { return control.picture != forms::Picture::None; }
@@ -216,6 +247,8 @@ void FormWindow::CreateControls() {
             CreateWindowExW(kind.exStyle, kind.className, text.c_str(), style, 0, 0, 0, 0, hwnd_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         controls_.push_back({&control, child, control.font, {}});
+        SetAccessibleNameAndRole(child, Widen(control.accessibleName),
+                                 AccessibleRole(control.kind));
         if (control.kind == Kind::Frame) {
             // A group box, for keyboard and screen readers, that paints its
             // own colours: a themed one would take the theme's.
@@ -263,11 +296,6 @@ void FormWindow::SetTabOrder() {
 }
 
 void FormWindow::ApplyDpi() {
-    for (ControlState& control : controls_) {
-        UniqueFont font = MakeFont(control.font, dpi_);
-        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        control.handle = std::move(font);
-    }
     bitmaps_.clear();
     icons_.clear();
     const int iconPixels =
@@ -293,7 +321,43 @@ void FormWindow::ApplyDpi() {
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
+    // After the layout: a wrapped text's font is fitted to its box.
+    for (ControlState& control : controls_) {
+        UniqueFont font = MakeControlFont(control);
+        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+        control.handle = std::move(font);
+    }
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+UniqueFont FormWindow::MakeControlFont(const ControlState& control) const {
+    UniqueFont font = MakeFont(control.font, dpi_);
+    if (control.data->kind != Kind::Label || !control.data->wordWrap) return font;
+    // Where the system's face for a font of the design is wider than the
+    // design's (Wine's stand-in for "MS Sans Serif" is), a wrapped text
+    // would lose its last lines: its letters are narrowed, by a fifth at
+    // most, until the whole text fits its box.
+    RECT box;
+    GetClientRect(control.hwnd, &box);
+    const std::wstring text = Widen(WindowText(*control.data));
+    WindowDc dc(control.hwnd);
+    const auto fits = [&](HFONT candidate) {
+        SelectedObject selected(dc.get(), candidate);
+        RECT needed{0, 0, box.right, 0};
+        DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &needed,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+        return needed.bottom <= box.bottom;
+    };
+    TEXTMETRICW metrics{};
+    {
+        SelectedObject selected(dc.get(), font.get());
+        GetTextMetricsW(dc.get(), &metrics);
+    }
+    const int natural = static_cast<int>(metrics.tmAveCharWidth);
+    for (int width = natural - 1; !fits(font.get()) && width * 5 >= natural * 4; --width) {
+        font = MakeFont(control.font, dpi_, width);
+    }
+    return font;
 }
 
 void FormWindow::SetWindowIcons() {
@@ -372,16 +436,9 @@ void FormWindow::PaintBackground(HDC dc, const RECT& area) {
         FillRect(dc, &area, Brush(GetSysColor(COLOR_BTNFACE)));
         return;
     }
-    // At its natural size from the top left; where a screen between the
-    // picture's two sizes makes the window larger than the picture, the
-    // picture repeats rather than being scaled.
-    for (LONG y = 0; y < area.bottom; y += picture.size.cy) {
-        for (LONG x = 0; x < area.right; x += picture.size.cx) {
-            const RECT tile{x, y, x + picture.size.cx, y + picture.size.cy};
-            RECT shown;
-            if (IntersectRect(&shown, &tile, &area)) DrawBitmap(dc, picture, tile, false);
-        }
-    }
+    // Cut off at the window's edges, as on a screen of 96 dpi: at any other
+    // the picture only grows or shrinks with the window.
+    DrawAtScreenScale(dc, picture, dpi_, area);
 }
 
 void FormWindow::OnPaint(HWND hwnd) {
@@ -450,6 +507,9 @@ void FormWindow::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
         case Kind::GraphicalButton:
             DrawGraphicalButton(*control, *item);
             break;
+        case Kind::PushButton:
+            DrawCaptionButton(*control, *item);
+            break;
         case Kind::Image:
         case Kind::PictureBox:
             DrawImage(*control, *item);
@@ -501,6 +561,29 @@ void FormWindow::DrawImage(const ControlState& control, const DRAWITEMSTRUCT& it
         }
     }
     if (data.border) DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT);
+}
+
+void FormWindow::DrawCaptionButton(const ControlState& control, const DRAWITEMSTRUCT& item) {
+    const HDC dc = item.hDC;
+    RECT face = item.rcItem;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(control.hwnd)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        GetWindowTextW(control.hwnd, caption.data(), static_cast<int>(caption.size()))));
+    SelectedObject font(dc, control.handle.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(
+        dc, GetSysColor((item.itemState & ODS_DISABLED) != 0 ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    RECT text = face;
+    if (pressed) OffsetRect(&text, 1, 1);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+        RECT focus = face;
+        InflateRect(&focus, -2 * EdgeWidth, -2 * EdgeWidth);
+        DrawFocusRect(dc, &focus);
+    }
 }
 
 void FormWindow::DrawGraphicalButton(const ControlState& control, const DRAWITEMSTRUCT& item) {
@@ -678,7 +761,7 @@ void FormWindow::SetControlFont(std::string_view name, const forms::Font& font) 
     for (ControlState& control : controls_) {
         if (control.data->name != name) continue;
         control.font = font;
-        UniqueFont made = MakeFont(font, dpi_);
+        UniqueFont made = MakeControlFont(control);
         SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
         control.handle = std::move(made);
     }

@@ -113,10 +113,12 @@ class FormWindow {
     void AddTooltips();
     void SetTabOrder();
     void ApplyDpi();
+    UniqueFont MakeControlFont(const ControlState& control) const;
     void LayOut();
     void SetWindowIcons();
     void PaintBackground(HDC dc, const RECT& area);
     void DrawImage(const ControlState& control, const DRAWITEMSTRUCT& item);
+    void DrawCaptionButton(const ControlState& control, const DRAWITEMSTRUCT& item);
     void DrawGraphicalButton(const ControlState& control, const DRAWITEMSTRUCT& item);
     HBRUSH Brush(COLORREF colour);
     const ControlState* Find(std::string_view name) const;

@@ -63,6 +63,7 @@ Bitmap LoadPictureBitmap(Picture picture, UINT dpi) {
         return {};
     }
     bitmap.size = {section.dsBm.bmWidth, section.dsBm.bmHeight};
+    if (chosen != resource) bitmap.dpi = 2 * USER_DEFAULT_SCREEN_DPI;
     bitmap.alpha = section.dsBm.bmBitsPixel == 32 && section.dsBm.bmBits != nullptr;
     if (bitmap.alpha) Premultiply(section);
     return bitmap;
@@ -99,6 +100,17 @@ void DrawBitmap(HDC dc, const Bitmap& bitmap, const RECT& target, bool scaled) {
     StretchBlt(dc, target.left, target.top, width, height, source.get(), 0, 0, bitmap.size.cx,
                bitmap.size.cy, SRCCOPY);
     SetStretchBltMode(dc, previousMode);
+}
+
+void DrawAtScreenScale(HDC dc, const Bitmap& bitmap, UINT dpi, const RECT& area) {
+    if (!bitmap.handle) return;
+    const int bitmapDpi = static_cast<int>(bitmap.dpi);
+    const RECT shown{0, 0, MulDiv(bitmap.size.cx, static_cast<int>(dpi), bitmapDpi),
+                     MulDiv(bitmap.size.cy, static_cast<int>(dpi), bitmapDpi)};
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    DrawBitmap(dc, bitmap, shown, shown.right != bitmap.size.cx || shown.bottom != bitmap.size.cy);
+    RestoreDC(dc, saved);
 }
 
 }  // namespace kavro::win32

@@ -2,8 +2,9 @@
 // styles against the shared window data at four screen densities; focus,
 // Tab and dialog keys; a run; and which windows exist when.
 #include <windows.h>
-// After windows.h, which it builds on.
+// After windows.h, which they build on.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "forms/form1.h"
+#include "win32/fonts.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/frm_about.h"
@@ -106,17 +108,115 @@ TEST_P(LayoutTest, EveryControlSitsAtItsPlaceInTwipsWithItsFont) {
             const LOGFONTW font = FontOf(child);
             EXPECT_EQ(font.lfHeight, -std::lround(control.font.points * dpi / 72.0));
             EXPECT_EQ(font.lfWeight >= FW_BOLD, control.font.bold);
-            if (control.font.face == "BrushScript BT") {
-                // Few systems have it: a script face stands in.
-                EXPECT_EQ(font.lfPitchAndFamily & 0xF0, FF_SCRIPT);
-            } else {
-                EXPECT_EQ(Narrow(font.lfFaceName), control.font.face);
+            // Few systems have the script face: another stands in.
+            EXPECT_EQ(font.lfFaceName, FaceToUse(control.font.face));
+
+            if (control.kind == Kind::Label && control.wordWrap) {
+                // The whole text shows, its last line too.
+                const HDC dc = GetDC(child);
+                const HGDIOBJ previous = SelectObject(
+                    dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+                RECT box;
+                GetClientRect(child, &box);
+                RECT needed{0, 0, box.right, 0};
+                const std::wstring text = Widen(Text(child));
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                          DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+                EXPECT_LE(needed.bottom, box.bottom);
+                SelectObject(dc, previous);
+                ReleaseDC(child, dc);
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, LayoutTest, ::testing::Values(96u, 120u, 144u, 192u));
+
+struct FaceCase {
+    const char* face;
+    std::vector<std::wstring> onTheSystem;
+    const wchar_t* chosen;
+};
+
+TEST(FaceTest, ScriptFaceFallsBackToTheNearestScriptFaceThenToThePlainFace) {
+    const FaceCase cases[] = {
+        {"BrushScript BT", {L"BrushScript BT", L"Kaushan Script"}, L"BrushScript BT"},
+        {"BrushScript BT", {L"Kaushan Script", L"Segoe Script"}, L"Segoe Script"},
+        {"BrushScript BT", {L"Kaushan Script"}, L"Kaushan Script"},
+        {"BrushScript BT", {}, L"MS Sans Serif"},
+        {"MS Serif", {}, L"MS Serif"},
+    };
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(ChooseFace(c.face,
+                             [&](const std::wstring& face) {
+                                 return std::ranges::find(c.onTheSystem, face) !=
+                                        c.onTheSystem.end();
+                             }),
+                  c.chosen);
+    }
+}
+
+struct BackgroundCase {
+    const char* what;
+    UINT pictureDpi;
+    UINT screenDpi;
+    POINT probe;
+    COLORREF expected;
+};
+
+class BackgroundTest : public ::testing::TestWithParam<BackgroundCase> {};
+
+// A marble stand-in, red on its left half and blue on its right, drawn for
+// one dpi on a screen of another into a green window of 500 by 400 pixels.
+TEST_P(BackgroundTest, PictureIsDrawnOnceAtTheScreensScaleFromTheTopLeft) {
+    const BackgroundCase& c = GetParam();
+    constexpr COLORREF Red = RGB(255, 0, 0);
+    constexpr COLORREF Blue = RGB(0, 0, 255);
+    constexpr COLORREF Green = RGB(0, 255, 0);
+    const int scale = c.pictureDpi == 96 ? 1 : 2;
+    const HDC screen = GetDC(nullptr);
+    Bitmap picture;
+    picture.size = {360 * scale, 288 * scale};
+    picture.dpi = c.pictureDpi;
+    picture.handle.reset(CreateCompatibleBitmap(screen, picture.size.cx, picture.size.cy));
+    const HDC pictureDc = CreateCompatibleDC(screen);
+    const HGDIOBJ oldPicture = SelectObject(pictureDc, picture.handle.get());
+    RECT half{0, 0, picture.size.cx / 2, picture.size.cy};
+    UniqueBrush red(CreateSolidBrush(Red));
+    UniqueBrush blue(CreateSolidBrush(Blue));
+    UniqueBrush green(CreateSolidBrush(Green));
+    FillRect(pictureDc, &half, red.get());
+    OffsetRect(&half, picture.size.cx / 2, 0);
+    FillRect(pictureDc, &half, blue.get());
+    SelectObject(pictureDc, oldPicture);
+    DeleteDC(pictureDc);
+
+    const RECT window{0, 0, 500, 400};
+    UniqueBitmap target(CreateCompatibleBitmap(screen, window.right, window.bottom));
+    const HDC dc = CreateCompatibleDC(screen);
+    const HGDIOBJ oldTarget = SelectObject(dc, target.get());
+    FillRect(dc, &window, green.get());
+    DrawAtScreenScale(dc, picture, c.screenDpi, window);
+    EXPECT_EQ(GetPixel(dc, c.probe.x, c.probe.y), c.expected);
+    SelectObject(dc, oldTarget);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+}
+
+// 360 pixels wide at 96 dpi: 450 at 120 dpi, 540 at 144 from the double
+// size, 270 at 72.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackgroundTest,
+    ::testing::Values(BackgroundCase{"At96", 96, 96, {350, 10}, RGB(0, 0, 255)},
+                      BackgroundCase{"NothingBeyondAt96", 96, 96, {370, 10}, RGB(0, 255, 0)},
+                      BackgroundCase{"GrownAt120", 96, 120, {440, 10}, RGB(0, 0, 255)},
+                      BackgroundCase{"NotRepeatedAt120", 96, 120, {460, 10}, RGB(0, 255, 0)},
+                      BackgroundCase{"LeftHalfAt120", 96, 120, {220, 10}, RGB(255, 0, 0)},
+                      BackgroundCase{"DoubleSizeShrunkAt144", 192, 144, {280, 10}, RGB(0, 0, 255)},
+                      BackgroundCase{"DoubleSizeCutOffAt144", 192, 144, {10, 390}, RGB(255, 0, 0)},
+                      BackgroundCase{"NotStretchedAt72", 96, 72, {300, 10}, RGB(0, 255, 0)}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WindowTest, EveryControlIsAStandardControlWithItsTextAndStyle) {
     for (FormWindow* window : OpenEveryWindow()) {
@@ -138,8 +238,12 @@ TEST_F(WindowTest, EveryControlIsAStandardControlWithItsTextAndStyle) {
             switch (control.kind) {
                 case Kind::PushButton:
                     EXPECT_STREQ(className, L"Button");
-                    EXPECT_EQ(style & BS_TYPEMASK,
-                              control.role == forms::Role::None ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON);
+                    // A bold caption is drawn by the window (see the
+                    // test of bold captions).
+                    EXPECT_EQ(style & BS_TYPEMASK, control.font.bold ? BS_OWNERDRAW
+                                                   : control.role == forms::Role::None
+                                                       ? BS_PUSHBUTTON
+                                                       : BS_DEFPUSHBUTTON);
                     break;
                 case Kind::GraphicalButton:
                     EXPECT_STREQ(className, L"Button");
@@ -433,6 +537,130 @@ TEST_F(WindowTest, ClosingTheMainWindowLeavesTheOthersUntilTheLastCloses) {
     Pump();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(WindowsOfClass(L"KavroForm1"), 0);
+}
+
+// How much darker than `face` the pixels in `area` of `dc` are, summed: the
+// ink of dark text on a light face, antialiased edges included.
+int InkIn(HDC dc, const RECT& area, COLORREF face) {
+    const auto lightness = [](COLORREF colour) {
+        return GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+    };
+    double ink = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            if (pixel != CLR_INVALID) ink += std::max(0, lightness(face) - lightness(pixel));
+        }
+    }
+    // In black pixels' worth.
+    return static_cast<int>(ink / static_cast<double>(std::max(1, lightness(face))));
+}
+
+// The ink of `text` in `font`, drawn black on white.
+int InkOfText(const std::wstring& text, HFONT font, SIZE* extent) {
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    UniqueBitmap canvas(CreateCompatibleBitmap(screen, 400, 100));
+    const HGDIOBJ oldCanvas = SelectObject(dc, canvas.get());
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, 400, 100};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, DT_SINGLELINE);
+    if (extent != nullptr) {
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), extent);
+    }
+    const int ink = InkIn(dc, all, RGB(255, 255, 255));
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldCanvas);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+TEST_F(WindowTest, BoldButtonsShowTheirCaptionsInBold) {
+    SetFocus(MainControl("List1"));
+    Pump();
+    for (const char* name : {"Command1", "Command3", "Command2"}) {
+        SCOPED_TRACE(name);
+        const HWND button = MainControl(name);
+        RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const auto boldFont = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+        LOGFONTW regular = FontOf(button);
+        ASSERT_GE(regular.lfWeight, FW_BOLD);
+        regular.lfWeight = FW_NORMAL;
+        UniqueFont regularFont(CreateFontIndirectW(&regular));
+        const std::wstring caption = Widen(Text(button));
+        SIZE extent{};
+        const int boldInk = InkOfText(caption, boldFont, &extent);
+        const int regularInk = InkOfText(caption, regularFont.get(), nullptr);
+        ASSERT_GT(boldInk, regularInk);
+
+        // Around the caption, which is centred on the button.
+        RECT client;
+        GetClientRect(button, &client);
+        RECT captionArea{(client.right - extent.cx) / 2 - 2, (client.bottom - extent.cy) / 2 - 2,
+                         (client.right + extent.cx) / 2 + 2, (client.bottom + extent.cy) / 2 + 2};
+        const HDC dc = GetDC(button);
+        // The face, at the left end of the caption's line.
+        const COLORREF face = GetPixel(dc, 6, client.bottom / 2);
+        const int shownInk = InkIn(dc, captionArea, face);
+        ReleaseDC(button, dc);
+        EXPECT_GT(shownInk, (boldInk + regularInk) / 2)
+            << "bold " << boldInk << ", regular " << regularInk << ", shown " << shownInk;
+    }
+}
+
+LONG ExpectedRole(Kind kind) {
+    switch (kind) {
+        case Kind::PushButton:
+        case Kind::GraphicalButton:
+            return ROLE_SYSTEM_PUSHBUTTON;
+        case Kind::Label:
+            return ROLE_SYSTEM_STATICTEXT;
+        case Kind::TextBox:
+            return ROLE_SYSTEM_TEXT;
+        case Kind::Frame:
+            return ROLE_SYSTEM_GROUPING;
+        case Kind::ListBox:
+            return ROLE_SYSTEM_LIST;
+        case Kind::Image:
+        case Kind::PictureBox:
+            return ROLE_SYSTEM_GRAPHIC;
+    }
+    return 0;
+}
+
+TEST_F(WindowTest, EveryControlHasItsRoleAndNameForAccessibilityTools) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    for (FormWindow* window : OpenEveryWindow()) {
+        SCOPED_TRACE(std::string(window->Data().name));
+        for (const forms::Control& control : window->Data().controls) {
+            SCOPED_TRACE(std::string(control.name));
+            const HWND child = window->Control(control.name);
+            IAccessible* accessible = nullptr;
+            ASSERT_EQ(AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
+                                                 __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&accessible)),
+                      S_OK);
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            VARIANT role{};
+            EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+            EXPECT_EQ(role.lVal, ExpectedRole(control.kind));
+            BSTR name = nullptr;
+            accessible->get_accName(self, &name);
+            const std::string expected = control.accessibleName.empty()
+                                             ? forms::CaptionWithoutAccessKey(Text(child))
+                                             : std::string(control.accessibleName);
+            EXPECT_EQ(Narrow(name == nullptr ? L"" : name), expected);
+            SysFreeString(name);
+            accessible->Release();
+        }
+    }
+    CoUninitialize();
 }
 
 }  // namespace
