@@ -89,12 +89,32 @@ void KeepOffTaskbar(QWidget& window) {
 }
 
 QMargins ExpectedFrameMargins(QWidget& window) {
+    // Every KAVRO window asks for the same decorations, so the window
+    // manager's first answer holds for all of them: only the first window
+    // waits, and only as long as the window manager takes to answer. One
+    // that never answers is not asked again.
+    enum class Known { NotYet, Margins, NoAnswer };
+    static Known known = Known::NotYet;
+    static QMargins deviceMargins;
+    const double ratio = window.devicePixelRatioF();
+    const auto inPlacingUnits = [ratio] {
+        // Device pixels, while Qt places windows in device-independent ones.
+        return QMargins(qRound(deviceMargins.left() / ratio), qRound(deviceMargins.top() / ratio),
+                        qRound(deviceMargins.right() / ratio),
+                        qRound(deviceMargins.bottom() / ratio));
+    };
+    if (known == Known::Margins) return inPlacingUnits();
+    if (known == Known::NoAnswer) return {};
+
     xcb_connection_t* connection = X11Connection();
     if (!connection) return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(connection, id);
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !WindowManagerSupports(connection, root, request)) return {};
+    if (root == XCB_WINDOW_NONE || !WindowManagerSupports(connection, root, request)) {
+        known = Known::NoAnswer;
+        return {};
+    }
 
     // The window manager answers by setting _NET_FRAME_EXTENTS on the
     // unmapped window: left, right, top, bottom.
@@ -116,16 +136,16 @@ QMargins ExpectedFrameMargins(QWidget& window) {
             nullptr);
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
             const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            // Device pixels, while Qt places windows in device-independent ones.
-            const double ratio = window.devicePixelRatioF();
-            const QMargins margins(qRound(sides[0] / ratio), qRound(sides[2] / ratio),
-                                   qRound(sides[1] / ratio), qRound(sides[3] / ratio));
+            deviceMargins = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                                     static_cast<int>(sides[1]), static_cast<int>(sides[3]));
             std::free(reply);
-            return margins;
+            known = Known::Margins;
+            return inPlacingUnits();
         }
         std::free(reply);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    known = Known::NoAnswer;
     return {};
 }
 
