@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "forms/form1.h"
+#include "qt/accessibility.h"
 #include "qt/form2.h"
 #include "qt/form_widgets.h"
 #include "qt/frm_about.h"
@@ -48,6 +49,11 @@ void Form1::CreateControls() {
     Label1 = controls.Get<QLabel>("Label1");
     List1 = controls.Get<QListWidget>("List1");
     for (std::string_view entry : form1::List1Entries) List1->addItem(FromUtf8(entry));
+    kavro::ReadFromCurrentRow(*List1);
+
+    kavro::ReadWordByWord(*Text1);
+    kavro::ReadAsText(*Label3[0]);
+    kavro::ReadAsText(*Label1);
 }
 
 void Form1::ConnectSignals() {
@@ -67,6 +73,9 @@ void Form1::Command1_Click() {
     // The measurement holds this thread for three seconds, so the caption
     // must be on the screen before it starts.
     Command1->repaint();
+    // A screen reader is told too, and fetches what it says before the
+    // thread stops answering it.
+    kavro::Announce(*Command1, Command1->text(), true);
 
     const kavro::SpeedTestResult result = hooks_.Measure();
 
@@ -74,6 +83,11 @@ void Form1::Command1_Click() {
     Label1->setFont(kavro::MakeFont(form1::ResultFont));
     Label1->setText(QString::fromStdString(kavro::ShownRating(result.Rating)));
     Command1->setText(FromUtf8(form1::ThankYouCaption));
+    // Screen readers speak no label's change: the result is told at once,
+    // wherever the focus is.
+    kavro::Announce(
+        *Command1,
+        QStringLiteral("Score %1, %2").arg(Label3[0]->text(), kavro::SpokenText(Label1->text())));
 }
 
 void Form1::Command2_Click() {

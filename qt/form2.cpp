@@ -1,8 +1,11 @@
 #include "qt/form2.h"
 
+#include <QLabel>
 #include <QScreen>
+#include <QStringList>
 #include <algorithm>
 
+#include "forms/chart.h"
 #include "forms/form2.h"
 #include "qt/form_widgets.h"
 #include "qt/window_manager_hints.h"
@@ -11,7 +14,23 @@ Form2::Form2() { CreateControls(); }
 
 void Form2::CreateControls() {
     kavro::SetUpWindow(*this, kavro::forms::form2::Form, Qt::Window);
-    kavro::CreateControls(*this, kavro::forms::form2::Form);
+    const kavro::FormControls controls = kavro::CreateControls(*this, kavro::forms::form2::Form);
+    // The bars are pixels: a screen reader gets them as text instead, on the
+    // chart itself, which takes the focus so that the keyboard reaches it.
+    // A focused picture looks as it did.
+    auto* chart = controls.Get<QLabel>("Image1");
+    chart->setAccessibleDescription(ChartText());
+    chart->setFocusPolicy(Qt::StrongFocus);
+    chart->setFocus();
+}
+
+QString Form2::ChartText() {
+    QStringList bars;
+    for (const kavro::forms::chart::Bar& bar : kavro::forms::chart::Bars) {
+        bars.append(QStringLiteral("%1: %2").arg(kavro::FromUtf8(bar.system)).arg(bar.score));
+    }
+    return QStringLiteral("Scores, highest first. ") + bars.join(QStringLiteral("; ")) +
+           QLatin1Char('.');
 }
 
 void Form2::PlaceBeside(const QWidget& mainWindow) {

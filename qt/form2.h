@@ -15,6 +15,10 @@ class Form2 : public QWidget {
     // fits on that screen.
     void PlaceBeside(const QWidget& mainWindow);
 
+    // The chart's bars as text: each system and its score, in the chart's
+    // order.
+    static QString ChartText();
+
   private:
     void CreateControls();
 };

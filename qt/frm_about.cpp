@@ -12,6 +12,7 @@
 
 #include "forms/frm_about.h"
 #include "launcher/sys_info_launcher.h"
+#include "qt/accessibility.h"
 #include "qt/form_widgets.h"
 #include "qt/look.h"
 #include "qt/window_manager_hints.h"
@@ -44,10 +45,26 @@ void frmAbout::CreateControls() {
     // texts are set a little tighter rather than cut off.
     kavro::TightenToFit(*controls.Get<QLabel>("Label2"));
     kavro::TightenToFit(*controls.Get<QLabel>("Label7"));
-    // The addresses can be selected and copied.
-    for (std::string_view address : {"Label4", "Label5"}) {
-        controls.Get<QLabel>(address)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The addresses can be selected and copied, and Tab reaches them after
+    // the buttons.
+    auto* resultsAddress = controls.Get<QLabel>("Label4");
+    auto* webAddress = controls.Get<QLabel>("Label5");
+    for (QLabel* address : {resultsAddress, webAddress}) {
+        address->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        address->setFocusPolicy(Qt::StrongFocus);
     }
+    QWidget::setTabOrder(cmdSysInfo, resultsAddress);
+    QWidget::setTabOrder(resultsAddress, webAddress);
+
+    // A screen reader reads the texts of a dialog that opens, but passes by
+    // one inside a frame and those of fewer than three words: the
+    // explanation stands on its own, and the version and the addresses say
+    // what they are.
+    kavro::ReadAsText(*controls.Get<QLabel>("Label2"));
+    kavro::ReadAsText(*controls.Get<QLabel>("Label6"),
+                      QStringLiteral("KAVRO ") + controls.Get<QLabel>("Label6")->text());
+    kavro::ReadAsText(*resultsAddress, QStringLiteral("E-mail address ") + resultsAddress->text());
+    kavro::ReadAsText(*webAddress, QStringLiteral("Web address ") + webAddress->text());
 }
 
 void frmAbout::ConnectSignals() {

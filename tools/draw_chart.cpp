@@ -13,34 +13,16 @@
 #include <cmath>
 #include <random>
 
+#include "forms/chart.h"
 #include "tools/drawing_helpers.h"
 #include "tools/drawings.h"
 
 namespace kavro::drawing {
 
-struct ChartBar {
-    int score;
-    const char* label;
-};
-
 // Thirteen of the reference systems as a horizontal bar chart, longest first.
 QImage DrawChart(int scale) {
     const int w = 414, h = 233;
-    const std::array<ChartBar, 13> bars{{
-        {64, "Pentium II 450 (100x4.5)"},
-        {64, "Celeron 333A @416 (83x5)"},
-        {63, "Celeron 300A @464 (103x4.5)"},
-        {58, "Pentium II 400 (100x4)"},
-        {52, "Pentium II 350 (100x3.5)"},
-        {48, "Pentium II 333 (66x5)"},
-        {45, "Celeron 300A (66x4.5)"},
-        {43, "Pentium II 300 (66x4.5)"},
-        {40, "Cyrix M II 300 (75x3)"},
-        {37, "Pentium II 266 (66x4)"},
-        {27, "Celeron 266 (66x4)"},
-        {25, "Pentium 200MMX (66x3)"},
-        {16, "Pentium 100 (66x1.5)"},
-    }};
+    const auto& bars = forms::chart::Bars;
     QImage image(w * scale, h * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.scale(scale, scale);
@@ -96,7 +78,8 @@ QImage DrawChart(int scale) {
 
         p.setPen(QColor(20, 20, 50));
         p.drawText(QRectF(2, top - 2, plotLeft - 6, height + 4), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromLatin1(bars[i].label));
+                   QString::fromUtf8(bars[i].system.data(),
+                                     static_cast<qsizetype>(bars[i].system.size())));
     }
     p.end();
     return image;
