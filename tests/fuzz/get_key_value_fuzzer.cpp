@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/sys_info_launcher.h"
 #include "in_memory_platform.h"
+#include "launcher/sys_info_launcher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <ostream>
 
-#include "launcher/sys_info_launcher.h"
 #include "in_memory_platform.h"
+#include "launcher/sys_info_launcher.h"
 
 namespace kavro {
 namespace {
