@@ -1,0 +1,250 @@
+// The real kavro.exe, started as a user would start it and driven from this
+// second program through Win32 alone: windows found by class and caption,
+// buttons clicked with BM_CLICK, keys typed with SendInput, texts read with
+// WM_GETTEXT, the active window read with GetGUIThreadInfo. Nothing of the
+// program is replaced: START measures for 3 seconds, System Info reads the
+// registry and starts what it names.
+//
+// KAVRO_EXPECTED_DPI says at what dpi the Wine prefix draws (96 unless set).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cwctype>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "benchmark/speed_test.h"
+#include "forms/form1.h"
+#include "mark_file.h"
+#include "win32/wide_text.h"
+
+namespace kavro::win32::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto Patience = 60s;
+
+// A path of the build tree as Windows sees it: Wine maps the Unix root to
+// drive Z:.
+std::wstring WindowsPath(const char* path) {
+    std::wstring wide = Widen(path);
+    if (!wide.empty() && wide.front() == L'/') wide = L"Z:" + wide;
+    std::ranges::replace(wide, L'/', L'\\');
+    return wide;
+}
+
+// Polls `condition` until it holds or the patience runs out; a busy machine
+// under Wine can be slow, so the bound is generous and only a failure waits
+// for all of it.
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return condition();
+}
+
+// The text through WM_GETTEXT, as an accessibility tool reads it.
+std::wstring TextOf(HWND window) {
+    wchar_t text[512]{};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        5000, &copied);
+    return text;
+}
+
+HWND ActiveWindowOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndActive;
+}
+
+void TypeKey(WORD key) {
+    INPUT input[2]{};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = key;
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+// A click that returns at once: the program's handler may hold its thread
+// (the measurement) or open a modal message.
+void Click(HWND button) {
+    ASSERT_NE(button, nullptr);
+    PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+HWND Child(HWND parent, const wchar_t* className, const wchar_t* text) {
+    return FindWindowExW(parent, nullptr, className, text);
+}
+
+void SetSystemInfoPath(const std::wstring* path) {
+    constexpr const wchar_t* Key = L"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+    if (path == nullptr) {
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, Key, L"PATH");
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Shared Tools Location",
+                           L"MSINFO");
+        return;
+    }
+    ASSERT_EQ(RegSetKeyValueW(HKEY_LOCAL_MACHINE, Key, L"PATH", REG_SZ, path->c_str(),
+                              static_cast<DWORD>((path->size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+}
+
+class EndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* dpi = std::getenv("KAVRO_EXPECTED_DPI");
+        expectedDpi = dpi != nullptr ? std::atoi(dpi) : 96;
+        wchar_t temp[MAX_PATH]{};
+        GetTempPathW(MAX_PATH, temp);
+        // A blank in the path, as in "Program Files".
+        folder = std::filesystem::path(temp) / L"kavro end to end";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        mark = folder / L"mark.txt";
+        SetEnvironmentVariableW(L"KAVRO_MARK_FILE", mark.c_str());
+    }
+
+    void TearDown() override {
+        if (process.hProcess != nullptr) {
+            if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+                TerminateProcess(process.hProcess, 99);
+            }
+            CloseHandle(process.hProcess);
+            CloseHandle(process.hThread);
+        }
+        SetSystemInfoPath(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Starts kavro.exe and waits for its main window.
+    void Start() {
+        std::wstring commandLine = L"\"" + WindowsPath(KAVRO_EXE) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &process));
+        ASSERT_TRUE(WaitFor([&] {
+            return (main = FindWindowW(L"KavroForm1", L"KAVRO")) != nullptr;
+        })) << "no main window";
+        ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main); }));
+    }
+
+    HWND WaitForWindow(const wchar_t* className, const wchar_t* caption) {
+        HWND found = nullptr;
+        WaitFor([&] { return (found = FindWindowW(className, caption)) != nullptr; });
+        return found;
+    }
+
+    int expectedDpi = 96;
+    std::filesystem::path folder;
+    std::filesystem::path mark;
+    PROCESS_INFORMATION process{};
+    HWND main = nullptr;
+};
+
+TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    RECT client;
+    GetClientRect(main, &client);
+    EXPECT_EQ(client.right, MulDiv(forms::form1::Form.clientWidth, expectedDpi, 1440));
+    EXPECT_EQ(client.bottom, MulDiv(forms::form1::Form.clientHeight, expectedDpi, 1440));
+
+    // START: a real measurement of 3 seconds.
+    const HWND start = Child(main, L"Button", L"START");
+    const HWND score = Child(main, L"Static", L"Welcome to KAVRO");
+    const HWND rating = Child(main, L"Static", L"version 1.15");
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(rating, nullptr);
+    Click(start);
+    // While the measurement holds the program's thread it answers no
+    // message: the caption is read from the window as the system keeps it.
+    EXPECT_TRUE(WaitFor([&] {
+        wchar_t caption[64]{};
+        InternalGetWindowText(start, caption, 64);
+        return std::wstring(caption) == L"Wait 3 seconds...";
+    })) << "the waiting caption was never seen";
+    ASSERT_TRUE(WaitFor([&] { return TextOf(start) == L"Thank you"; }));
+    const std::wstring scoreText = TextOf(score);
+    ASSERT_FALSE(scoreText.empty());
+    EXPECT_TRUE(std::ranges::all_of(scoreText, [](wchar_t c) { return std::iswdigit(c) != 0; }))
+        << Narrow(scoreText);
+    EXPECT_EQ(Narrow(TextOf(rating)), "± " + RatingFor(std::stoll(scoreText)));
+
+    // INFO, then Esc typed on the keyboard closes the dialog.
+    Click(Child(main, L"Button", L"INFO"));
+    const HWND dialog = WaitForWindow(L"KavroFrmAbout", L"KAVRO RESULTS");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), main);
+    ASSERT_TRUE(
+        WaitFor([&] { return ActiveWindowOf(main) == dialog && GetForegroundWindow() == dialog; }));
+    TypeKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+
+    // The graph button, named for the screen reader as it has no caption.
+    Click(Child(main, L"Button", L"Graphical scores"));
+    const HWND statistics = WaitForWindow(L"KavroForm2", L"KAVRO STATISTICS");
+    EXPECT_NE(statistics, nullptr);
+
+    // EXIT ends the program with all its windows.
+    Click(Child(main, L"Button", L"EXIT"));
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_FALSE(IsWindow(statistics));
+    EXPECT_EQ(FindWindowW(L"KavroForm1", nullptr), nullptr);
+}
+
+TEST_F(EndToEndTest, SystemInfoShowsItsMessageThenStartsThePlantedTool) {
+    SetSystemInfoPath(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Click(Child(main, L"Button", L"INFO"));
+    const HWND dialog = WaitForWindow(L"KavroFrmAbout", L"KAVRO RESULTS");
+    ASSERT_NE(dialog, nullptr);
+    const HWND sysInfo = Child(dialog, L"Button", L"&System Info...");
+    ASSERT_NE(sysInfo, nullptr);
+
+    // No tool: the message, owned by the dialog; Enter dismisses it and the
+    // dialog is active again.
+    Click(sysInfo);
+    HWND message = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        message = FindWindowW(L"#32770", L"KAVRO");
+        return message != nullptr && IsWindowVisible(message);
+    }));
+    EXPECT_EQ(GetWindow(message, GW_OWNER), dialog);
+    EXPECT_NE(Child(message, L"Static", L"System Information Is Unavailable At This Time"),
+              nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindowOf(dialog) == message; }));
+    TypeKey(VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(message); }));
+    EXPECT_TRUE(WaitFor([&] { return ActiveWindowOf(dialog) == dialog; }));
+    EXPECT_FALSE(std::filesystem::exists(mark));
+
+    // The tool planted through the registry, in a folder with a blank.
+    const std::filesystem::path tool = folder / L"MSINFO32.EXE";
+    ASSERT_TRUE(CopyFileW(WindowsPath(MARK_TOOL).c_str(), tool.c_str(), FALSE));
+    const std::wstring toolPath = tool.wstring();
+    SetSystemInfoPath(&toolPath);
+    Click(sysInfo);
+    const std::vector<std::string> lines = kavro::testing::ReadMark(mark);
+    ASSERT_GE(lines.size(), 2u) << "the tool was not started";
+    EXPECT_EQ(Widen(lines[1]), toolPath);
+    EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays open";
+    EXPECT_EQ(FindWindowW(L"#32770", L"KAVRO"), nullptr) << "no message this time";
+}
+
+}  // namespace
+}  // namespace kavro::win32::testing
