@@ -1,13 +1,21 @@
-// A bare Qt window the size of KAVRO's main window: what start-up to the
-// first mapped window costs a Qt program that does nothing of its own.
-#include <QApplication>
-#include <QWidget>
+// The floor for start-up: a bare Win32 program that registers a class and
+// shows one empty window, with nothing else to load.
+#include <windows.h>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("bare window"));
-    window.setFixedSize(312, 228);
-    window.show();
-    return QApplication::exec();
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_DESTROY) PostQuitMessage(0);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    };
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = L"KavroBareWindow";
+    RegisterClassW(&windowClass);
+    const HWND window =
+        CreateWindowW(L"KavroBareWindow", L"Bare", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                      CW_USEDEFAULT, 312, 228, nullptr, nullptr, instance, nullptr);
+    ShowWindow(window, showCommand);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    return 0;
 }
