@@ -35,7 +35,7 @@ for manager in openbox xfwm4; do
     bare=() kavro=()
     # Alternating, so that a busy moment weighs on both alike.
     for _ in $(seq "$rounds"); do
-        bare+=("$(time_to_window "bare window" "$build/bench/bare_window")")
+        bare+=("$(time_to_window "bare window" "$build/bench/bare_qt_window")")
         kavro+=("$(time_to_window KAVRO "$build/qt/kavro")")
     done
     printf '%-8s %12s %12s\n' "$manager" "$(printf '%s\n' "${bare[@]}" | median)" \
