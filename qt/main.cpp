@@ -8,17 +8,28 @@
 #include "qt/graphical_session.h"
 #include "qt/look.h"
 
+namespace {
+
+// The arguments as main() passes them: pointers into `arguments`, which
+// must outlive them, ending in a null pointer.
+std::vector<char*> AsArgv(std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv, argv + argc);
     // Qt's own options open the windows as usual; any other argument is the
     // command line's, which opens no window.
-    const std::vector<std::string> ownArguments = kavro::WithoutToolkitOptions(arguments);
+    std::vector<std::string> ownArguments = kavro::WithoutToolkitOptions(arguments);
     if (ownArguments.size() > 1) {
-        std::vector<char*> commandLine;
-        for (const std::string& argument : ownArguments) {
-            commandLine.push_back(const_cast<char*>(argument.c_str()));
-        }
-        return kavro::RunCommandLine(static_cast<int>(commandLine.size()), commandLine.data());
+        std::vector<char*> commandLine = AsArgv(ownArguments);
+        return kavro::RunCommandLine(static_cast<int>(ownArguments.size()), commandLine.data());
     }
 
     std::string problem;
@@ -26,12 +37,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavro: %s\n", problem.c_str());
         return 1;
     }
-    for (std::string& argument : kavro::WindowPlatformArguments(arguments)) {
-        arguments.push_back(std::move(argument));
-    }
-    std::vector<char*> applicationArguments;
-    for (std::string& argument : arguments) applicationArguments.push_back(argument.data());
-    int applicationArgc = static_cast<int>(applicationArguments.size());
+    const std::vector<std::string> platform = kavro::WindowPlatformArguments(arguments);
+    arguments.insert(arguments.end(), platform.begin(), platform.end());
+    std::vector<char*> applicationArguments = AsArgv(arguments);
+    int applicationArgc = static_cast<int>(arguments.size());
 
     QApplication app(applicationArgc, applicationArguments.data());
     QApplication::setApplicationName(QStringLiteral("KAVRO"));

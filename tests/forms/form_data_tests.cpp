@@ -218,6 +218,7 @@ std::vector<std::string_view> TabOrder(const Window& window) {
     std::sort(stops.begin(), stops.end(),
               [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
     std::vector<std::string_view> names;
+    names.reserve(stops.size());
     for (const Control* control : stops) names.push_back(control->name);
     return names;
 }
