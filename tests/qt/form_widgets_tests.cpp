@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QStyle>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "forms/form1.h"
 #include "forms/form2.h"
@@ -33,6 +37,48 @@ QString ShownText(const QWidget& widget) {
     if (auto* text = qobject_cast<const QLineEdit*>(&widget)) return text->text();
     if (auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
     return {};
+}
+
+QColor ToQColor(const forms::Colour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// The colour most of the control's pixels are painted in: its background.
+QColor MostPaintedColour(const QImage& image) {
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) std::tie(most, mostCount) = std::pair(it.key(), it.value());
+    }
+    return QColor(most);
+}
+
+bool Paints(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) return true;
+        }
+    }
+    return false;
+}
+
+// The colours the data fixes, as painted: a fixed background is what most
+// of a captioned control shows, and a fixed text colour is in its letters.
+void ExpectFixedColoursPainted(QWidget& widget, const forms::Control& control) {
+    using Source = forms::Colour::Source;
+    const bool captioned = control.kind == forms::Kind::Label || control.kind == forms::Kind::Frame;
+    if (!captioned) return;
+    const QImage image = widget.grab().toImage();
+    if (control.background.source == Source::Fixed) {
+        EXPECT_EQ(MostPaintedColour(image), ToQColor(control.background));
+    }
+    if (control.foreground.source == Source::Fixed && !ShownText(widget).isEmpty()) {
+        EXPECT_TRUE(Paints(image, ToQColor(control.foreground)));
+    }
 }
 
 void ExpectWindowMatchesData(const QWidget& window, const forms::Window& form,
@@ -61,6 +107,7 @@ void ExpectWindowMatchesData(const QWidget& window, const forms::Window& form,
         if (!textsSetAtLoad.contains(name)) {
             EXPECT_EQ(ShownText(*widget), kavro::FromUtf8(control.caption));
         }
+        ExpectFixedColoursPainted(*const_cast<QWidget*>(widget), control);
     }
 }
 
