@@ -141,9 +141,14 @@ class EndToEndTest : public ::testing::Test {
         ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main); }));
     }
 
+    // A window is found from its creation on, before its controls are made:
+    // it counts once it is shown.
     HWND WaitForWindow(const wchar_t* className, const wchar_t* caption) {
         HWND found = nullptr;
-        WaitFor([&] { return (found = FindWindowW(className, caption)) != nullptr; });
+        WaitFor([&] {
+            found = FindWindowW(className, caption);
+            return found != nullptr && IsWindowVisible(found);
+        });
         return found;
     }
 
