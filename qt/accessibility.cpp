@@ -309,8 +309,8 @@ class Announcement : public QAccessibleInterface {
 // reader comes.
 void AwaitReader(const Announcement& announcement) {
     constexpr qint64 QuietMs = 150;
-    constexpr qint64 NoReaderMs = 500;
-    constexpr qint64 LongestMs = 1500;
+    constexpr qint64 NoReaderMs = 1000;
+    constexpr qint64 LongestMs = 2000;
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;

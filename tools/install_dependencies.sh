@@ -36,6 +36,7 @@ test_packages=(
     # that read and drive windows through X11, and a system information tool
     # to start
     xvfb openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo
+    at-spi2-core python3-pyatspi orca speech-dispatcher  # the accessibility lane: a11y bus, screen reader
 )
 
 case "${1:-}" in
