@@ -47,36 +47,52 @@ void Form2::PlaceBeside(const QWidget& mainWindow) {
         return;
     }
     const QRect available = screen->availableGeometry();
-    // Right of the main window, else left of it, below it or above it.
+    // Right of the main window, else left of it, below it or above it; and,
+    // pulled onto a screen too small for any of those, right or left of it
+    // below its title bar.
+    const int titleHeight = mainWindow.geometry().top() - main.top();
     const QPoint candidates[] = {
         main.topRight() + QPoint(kGap, 0),
         main.topLeft() - QPoint(kGap + outer.width(), 0),
         main.bottomLeft() + QPoint(0, kGap),
         main.topLeft() - QPoint(0, kGap + outer.height()),
+        main.topRight() + QPoint(kGap, titleHeight),
+        main.topLeft() + QPoint(-kGap - outer.width(), titleHeight),
     };
     // The first place where the whole window is on the screen; where there is
     // none, each place pulled onto the screen, and of those the one that
-    // covers least of the main window, its title bar last of all.
-    const QRect titleBar(main.topLeft(),
-                         QSize(main.width(), mainWindow.geometry().top() - main.top()));
+    // covers least of the main window: its title bar last of all, then the
+    // score, then its rating, then anything else.
+    const QRect titleBar(main.topLeft(), QSize(main.width(), titleHeight));
+    const auto onScreenRect = [&mainWindow](const char* name) {
+        const auto* label = mainWindow.findChild<QWidget*>(kavro::ObjectName(name));
+        return label ? QRect(label->mapToGlobal(QPoint(0, 0)), label->size()) : QRect();
+    };
+    const QRect score = onScreenRect("Label3(0)");
+    const QRect rating = onScreenRect("Label1");
+    const auto coveredArea = [](const QRect& window, const QRect& area) {
+        const QRect covered = window.intersected(area);
+        return covered.isEmpty() ? qint64(0) : qint64(covered.width()) * covered.height();
+    };
+    const qint64 mainArea = qint64(main.width()) * main.height();
     QPoint best;
-    qint64 leastCovered = -1;
+    qint64 leastCost = -1;
     for (const QPoint& candidate : candidates) {
         const QPoint onScreen(
             std::clamp(candidate.x(), available.left(),
                        std::max(available.left(), available.right() + 1 - outer.width())),
             std::clamp(candidate.y(), available.top(),
                        std::max(available.top(), available.bottom() + 1 - outer.height())));
-        const QRect covered = QRect(onScreen, outer).intersected(main);
-        const bool hidesTitle = QRect(onScreen, outer).intersects(titleBar);
-        const qint64 area = qint64(covered.width()) * covered.height() +
-                            (hidesTitle ? qint64(main.width()) * main.height() : 0);
-        if (onScreen == candidate && area == 0) {
+        const QRect window(onScreen, outer);
+        const qint64 cost = coveredArea(window, main) + 100 * coveredArea(window, score) +
+                            10 * coveredArea(window, rating) +
+                            (window.intersects(titleBar) ? 1000 * mainArea : 0);
+        if (onScreen == candidate && cost == 0) {
             moveFrameTo(candidate.x(), candidate.y());
             return;
         }
-        if (leastCovered < 0 || area < leastCovered) {
-            leastCovered = area;
+        if (leastCost < 0 || cost < leastCost) {
+            leastCost = cost;
             best = onScreen;
         }
     }

@@ -267,5 +267,32 @@ done
 xdotool key --clearmodifiers Escape
 check "Esc still closes the dialog" eventually gone
 
+# At twice the scale on the same screen no side has room: the statistics
+# window leaves the title bar and the score in sight.
+stop_desktop
+start_desktop 1600x1000x24
+QT_SCALE_FACTOR=2 "$program" >/dev/null 2>>"$log" &
+kavro=$!
+eventually has_window KAVRO || { echo "FAILED: no main window at scale 2"; exit 1; }
+main=$(window KAVRO)
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 176 176 click 1
+eventually has_window "KAVRO STATISTICS"
+statistics=$(window "KAVRO STATISTICS")
+# The middle of the score label, where the number stands: at (100, 256) in
+# the main window, 137 by 34 pixels at scale 2.
+score_in_sight() {
+    local mx my bx by bw bh
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "mx=" $4} /Absolute upper-left Y/ {print "my=" $4}')"
+    read -r bx by bw bh < <(frame_rect "$2")
+    local sx=$((mx + 100)) sy=$((my + 256))
+    [ $((sx + 137)) -le "$bx" ] || [ $((bx + bw)) -le "$sx" ] ||
+        [ $((sy + 34)) -le "$by" ] || [ $((by + bh)) -le "$sy" ]
+}
+check "at scale 2, the statistics window leaves the main window's title bar free" \
+    eventually title_bar_free "$main" "$statistics"
+check "at scale 2, the statistics window leaves the score in sight" \
+    eventually score_in_sight "$main" "$statistics"
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ] || { echo "the program's standard error:"; cat "$log"; exit 1; }
