@@ -295,6 +295,15 @@ TEST(RunMeasurementsTest, StopsMeasuringOnceThePrintFails) {
 
 // The whole command line on streams of its own, with a counted measurement
 // standing in for the three-second one.
+// What a sanitizer build adds: its version says that its scores do not
+// compare, and each measurement begins with a note saying so.
+std::string VersionSuffix() {
+    return ScoresAreComparable ? "" : std::string(" (") + UncomparableScoresNote + ")";
+}
+std::string MeasuringNote() {
+    return ScoresAreComparable ? "" : std::string("kavro: note: ") + UncomparableScoresNote + "\n";
+}
+
 struct Outcome {
     int status;
     std::string out;
@@ -341,7 +350,7 @@ TEST(RunCommandLineTest, BadArgumentsGiveOneLineAndStatus2WithoutMeasuring) {
 TEST(RunCommandLineTest, PrintsVersionHelpAndMeasurements) {
     const Outcome version = RunKavro({"-v"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "kavro " + std::string(forms::Version) + "\n");
+    EXPECT_EQ(version.out, "kavro " + std::string(forms::Version) + VersionSuffix() + "\n");
     EXPECT_EQ(version.err, "");
 
     const Outcome measurements = RunKavro({"--score", "--runs", "2"});
@@ -368,8 +377,9 @@ TEST(RunCommandLineTest, AnUnwritableReportGivesStatus1) {
          {std::vector<std::string>{"--version"}, {"--help"}, {"--score", "--runs", "3"}}) {
         const File readOnly(std::fopen(path.c_str(), "r"));
         ASSERT_TRUE(readOnly);
-        const Outcome outcome = RunKavro(arguments, readOnly.get());
+        Outcome outcome = RunKavro(arguments, readOnly.get());
         EXPECT_EQ(outcome.status, 1) << arguments.front();
+        if (arguments.front() == "--score") outcome.err.erase(0, MeasuringNote().size());
         EXPECT_EQ(outcome.err.rfind("kavro: write error: ", 0), 0u) << outcome.err;
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
         EXPECT_LE(outcome.measured, 1) << arguments.front();

@@ -140,7 +140,12 @@ TEST(ScoreCommand, AFullOutputGivesStatus1AndTheReason) {
          {std::vector<std::string>{"--version"}, {"--help"}, {"--score"}}) {
         const Finished program = RunProgram(arguments, "/dev/full");
         EXPECT_EQ(program.status, 1) << arguments.front() << ": " << program.err;
-        EXPECT_EQ(program.err, "kavro: write error: No space left on device\n")
+        // A sanitizer build notes first that its scores do not compare.
+        const std::string note =
+            kavro::ScoresAreComparable || arguments.front() != "--score"
+                ? ""
+                : std::string("kavro: note: ") + kavro::UncomparableScoresNote + "\n";
+        EXPECT_EQ(program.err, note + "kavro: write error: No space left on device\n")
             << arguments.front();
     }
 }
