@@ -4,11 +4,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "forms/frm_about.h"
 #include "launcher/sys_info_launcher.h"
@@ -91,6 +93,14 @@ void frmAbout::StartSysInfo() {
         message.setObjectName(QStringLiteral("SysInfoUnavailable"));
         // The program's own interface font, whatever the desktop's theme says.
         message.setFont(kavro::MakeFont(kavro::forms::DefaultFont));
+        // Qt indents the text by room for an icon even where there is none;
+        // the same room on the right sets the text between even margins.
+        if (auto* label = message.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            message.layout()->activate();
+            const int indent =
+                label->geometry().left() - message.layout()->contentsMargins().left();
+            label->setContentsMargins(0, 0, std::max(0, indent), 0);
+        }
         message.setWindowModality(Qt::ApplicationModal);
         message.exec();
         ReturnFocusAfter(message);

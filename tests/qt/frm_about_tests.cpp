@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "in_memory_platform.h"
 #include "qt/form1.h"
@@ -276,6 +279,36 @@ TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) 
         FlushDeletes();
         EXPECT_EQ(OpenWindows("frmAbout").size(), 1) << "the dialog stays open";
     }
+}
+
+// The message's text sits between even margins: as far from the left edge
+// as from the right, in the pixels the user sees.
+TEST_F(FrmAboutFromMainWindow, TheMessageTextHasEvenMargins) {
+    QWidget* dialog = PressInfo();
+    ASSERT_NE(dialog, nullptr);
+    int left = -1, right = -1;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QImage image = box->grab().toImage();
+        const int textBottom = box->button(QMessageBox::Ok)->mapTo(box, QPoint(0, 0)).y();
+        const QColor background = image.pixelColor(1, 1);
+        int first = image.width(), last = -1;
+        for (int y = 0; y < textBottom; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == background) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        left = first;
+        right = image.width() - 1 - last;
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+    EXPECT_GE(left, 6);
+    EXPECT_GE(right, 6);
+    EXPECT_LE(std::abs(left - right), 4) << "left " << left << ", right " << right;
 }
 
 }  // namespace
