@@ -295,11 +295,30 @@ TEST(FormWindows, DialogLinesAndOutline) {
 }
 
 TEST(FormTexts, ReferenceListIsFixedAndDescendingByScore) {
-    ASSERT_EQ(form1::List1Entries.size(), 19u);
-    EXPECT_EQ(form1::List1Entries.front(), "64, Pentium II 450MHz Vorn (100x4.5)");
-    EXPECT_EQ(form1::List1Entries[9],
-              "43, Penium II 300MHz (66x4.5)");  // as measured, typo and all
-    EXPECT_EQ(form1::List1Entries.back(), "16, Pentium 100 (66x1.5)");
+    // As measured, the typo in row 10 and all.
+    const std::vector<std::string_view> expected = {
+        "64, Pentium II 450MHz Vorn (100x4.5)",
+        "64, Celeron 333A @416 (83x5)",
+        "63, Celeron 300A @464 (103x4.5)",
+        "58, Pentium II 400MHz Vorn (100x4)",
+        "55, Celeron SL2YN @412 (104x4)",
+        "52, Pentium II 350MHz (100x3.5)",
+        "48, Pentium II 333MHz (66x5)",
+        "45, Celeron 300A (66x4.5)",
+        "45, Celeron SL2TR @412 (104x4)",
+        "43, Penium II 300MHz (66x4.5)",
+        "42, AMD K6-2 300 @350 (100x3.5)",
+        "40, Cyrix M II 300 (75x3)",
+        "40, Celeron SL2QG @412 (104x4)",
+        "37, Pentium II 266MHz (66x4)",
+        "37, AMD K6-2 300MHz (100x3)",
+        "27, Celeron 266MHz (66x4)",
+        "25, Pentium 200MMX (66x3)",
+        "22, Cyrix 6x86L 200 (75x2)",
+        "16, Pentium 100 (66x1.5)",
+    };
+    EXPECT_EQ(std::vector<std::string_view>(form1::List1Entries.begin(), form1::List1Entries.end()),
+              expected);
     int previous = 100;
     for (std::string_view entry : form1::List1Entries) {
         const int score = std::stoi(std::string(entry.substr(0, entry.find(','))));
