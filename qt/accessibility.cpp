@@ -306,11 +306,12 @@ class Announcement : public QAccessibleInterface {
 
 // Answers the screen reader, and nothing the user does, until it has come
 // for the announcement and gone quiet; not longer than a moment where no
-// reader comes.
+// reader comes. A reader on a busy machine takes a while to come, and
+// pauses between its questions while it works out what to say.
 void AwaitReader(const Announcement& announcement) {
-    constexpr qint64 QuietMs = 150;
-    constexpr qint64 NoReaderMs = 1000;
-    constexpr qint64 LongestMs = 2000;
+    constexpr qint64 QuietMs = 300;
+    constexpr qint64 NoReaderMs = 2000;
+    constexpr qint64 LongestMs = 3000;
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -388,11 +389,13 @@ void Announce(QWidget& source, const QString& message, bool awaitReader) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 #else
-    // One announcement at a time: the one before goes with the new one.
-    static QAccessible::Id previous = 0;
-    if (previous != 0) QAccessible::deleteAccessibleInterface(previous);
+    // The last two announcements are kept: a reader that comes late for one
+    // (the wait, kept from it by the measurement) still finds it there.
+    static QAccessible::Id kept[2] = {0, 0};
+    if (kept[0] != 0) QAccessible::deleteAccessibleInterface(kept[0]);
     auto* announcement = new Announcement(*source.window(), message);
-    previous = QAccessible::registerAccessibleInterface(announcement);
+    kept[0] = kept[1];
+    kept[1] = QAccessible::registerAccessibleInterface(announcement);
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     announcement->Sent();

@@ -48,8 +48,8 @@ void ReadFromCurrentRow(QListWidget& list);
 
 // Has the screen reader say `message` now, wherever the focus is in the
 // window of `source`. Before a stretch in which the program answers nothing
-// (a measurement), `awaitReader` gives the screen reader a moment, two
-// seconds at most and one where no reader comes, to fetch what it speaks.
+// (a measurement), `awaitReader` gives the screen reader a moment, three
+// seconds at most and two where no reader comes, to fetch what it speaks.
 void Announce(QWidget& source, const QString& message, bool awaitReader = false);
 
 }  // namespace kavro

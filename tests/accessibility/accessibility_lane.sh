@@ -62,6 +62,8 @@ eventually() {
     return 1
 }
 
+progress() { echo "$(date +%T.%N | cut -c1-12) $*"; }
+
 start_virtual_display 1024x768x24
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
@@ -71,17 +73,21 @@ eventually wm_ready || { echo "FAILED: openbox did not start"; exit 1; }
 # The accessibility bus; its registry starts on the first call to it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
+# Asked without starting it: a call to the bus itself would have D-Bus start
+# a second launcher while the first one is still coming up.
 bus_ready() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
-        grep -q unix:
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
 }
 eventually bus_ready || { echo "FAILED: the accessibility bus did not start"; exit 1; }
+progress "the accessibility bus is up"
 
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speech.log" 2>&1 &
 pids+=($!)
 eventually test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     { echo "FAILED: speech-dispatcher did not start"; exit 1; }
+progress "speech-dispatcher is up"
 
 # orca writes its debug log line by line only to a terminal: it gets one,
 # and script copies what it writes to the log as it comes.
@@ -93,15 +99,16 @@ script --quiet --flush --command \
 pids+=($!)
 eventually grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log" ||
     { echo "FAILED: orca did not start"; exit 1; }
+progress "orca is up"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/kavro.log" 2>&1 &
 kavro=$!
 pids+=($kavro)
 
 status=0
-timeout 300 "$python" -u "$here/screen_reader_check.py" --orca-log "$orca_log" \
+timeout 240 "$python" -u "$here/screen_reader_check.py" --orca-log "$orca_log" \
     --chart "$source_dir/forms/chart.h" --list "$source_dir/forms/form1.h" || status=$?
-if [ "$status" -eq 124 ]; then echo "FAILED: the checks did not end within 300 seconds"; fi
+if [ "$status" -eq 124 ]; then echo "FAILED: the checks did not end within 240 seconds"; fi
 if [ "$status" -ne 0 ]; then
     echo "--- what orca said"
     grep -a "SPEECH OUTPUT" "$orca_log" | tail -n 60 || true
