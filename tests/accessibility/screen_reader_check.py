@@ -282,12 +282,12 @@ def check_tab_order(orca, main, events, first_row):
             check("in the list, no row is selected",
                   not any(has_state(row, pyatspi.STATE_SELECTED) for row in rows))
             check("orca says the first row as the list takes the focus",
-                  orca.said(lambda u: u == first_row, 0))
+                  orca.said(lambda u: u == first_row, speech_mark))
         if role == "text":
             rows = find(main, "list")
             check("after the list, none of its rows is still focused",
                   eventually(lambda: not any(has_state(row, pyatspi.STATE_FOCUSED) for row in rows)))
-            check_reading_the_version_box(orca, main)
+            check_reading_the_version_box(orca, main, speech_mark)
 
 
 def is_key_echo(utterance):
@@ -295,12 +295,15 @@ def is_key_echo(utterance):
                                                              "right", "escape")
 
 
-def check_reading_the_version_box(orca, main):
+def check_reading_the_version_box(orca, main, focus_mark):
     # A user reading the box word by word to its end, as orca does it: each
     # key once orca has spoken for the one before.
-    orca.said(lambda u: u.startswith("version 1.15") and u.endswith("."), 0)
+    orca.said(lambda u: u.startswith("version 1.15") and u.endswith("."), focus_mark)
     if not answers(main):
         give_up("KAVRO answers once orca has read the version box")
+    said = orca.utterances()[focus_mark:]
+    check("orca reads the version box's whole text as it takes the focus",
+          not any(re.search(r"version 1\.1(?!5)", u) for u in said), said)
     mark = orca.mark()
     key("Home")
     orca.said(lambda u: u == "v", mark)
