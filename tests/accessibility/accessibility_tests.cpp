@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "forms/chart.h"
@@ -54,13 +56,20 @@ WordReading ReadWordByWord(QAccessibleTextInterface& text) {
     return reading;
 }
 
-class VersionBoxReading : public testing::TestWithParam<const char*> {};
+struct TextCase {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class VersionBoxReading : public testing::TestWithParam<TextCase> {};
 
 // Qt's own line edit never returns from the word at the end of its text.
 TEST_P(VersionBoxReading, WordByWordAdvancesAndEndsWithTheWholeText) {
     Form1 form;
     auto* version = Find<QLineEdit>(form, "Text1");
-    version->setText(QString::fromUtf8(GetParam()));
+    version->setText(QString::fromUtf8(GetParam().text));
     QAccessibleTextInterface* text = Accessible(version)->textInterface();
     ASSERT_NE(text, nullptr);
 
@@ -76,8 +85,15 @@ TEST_P(VersionBoxReading, WordByWordAdvancesAndEndsWithTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, VersionBoxReading,
-                         testing::Values("version 1.15", "", "one", "  leading", "trailing  ",
-                                         "two  blanks between", "\u00B1 \u00BBPentium 450"));
+                         testing::Values(TextCase{"Version", "version 1.15"}, TextCase{"Empty", ""},
+                                         TextCase{"OneWord", "one"},
+                                         TextCase{"LeadingBlanks", "  leading"},
+                                         TextCase{"TrailingBlanks", "trailing  "},
+                                         TextCase{"TwoBlanksBetween", "two  blanks between"},
+                                         TextCase{"Marks", "\u00B1 \u00BBPentium 450"}),
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(VersionBox, GivesItsWholeTextAndSelectionAndUnitsAroundTheWords) {
     Form1 form;
