@@ -40,17 +40,20 @@ cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 AudioOutputMethod "libao"
+DisableAutoSpawn
 EOF
 
 pids=()
 stop_all() {
     local pid
+    # Last started, first ended, each gone before the next: orca before the
+    # speech server it would otherwise start again.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
         pkill -P "$pid" 2>/dev/null || true
         kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     stop_virtual_display
     [ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"
 }
