@@ -4,7 +4,9 @@
 #   fuzzing         a short run of the registry value reader's fuzzer
 #   sanitizers      the native suite under ASan, UBSan and LSan
 #   native          the native suite on the optimised build, with the
-#                   packaging checks and the desktop lane under Xvfb
+#                   packaging checks, the windows under qt6ct, the desktop
+#                   lanes (openbox; xfwm4 with tint2) and the accessibility
+#                   lane (orca on a private AT-SPI bus) under Xvfb
 #   64-bit ARM      the parts without a toolkit, hardened as released,
 #                   cross-built and run under QEMU
 #   Windows         the Windows program, cross-built and run under Wine
