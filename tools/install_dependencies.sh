@@ -9,6 +9,8 @@ set -euo pipefail
 run_packages=(
     # Build
     cmake ninja-build g++ pkg-config
+    # The command line's parser
+    libcli11-dev
     # Toolkit, with the platform plugins that draw windows on X11 and Wayland
     qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland
     # Font substitutes for faces that only Windows has
@@ -21,8 +23,8 @@ test_packages=(
     # The Windows lane: a cross compiler, and Wine to run its tests
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
     # Wine's own fonts: the faces the Win32 windows name, and the glyphs of
-    # its scroll bars and caption buttons
-    fonts-wine
+    # its scroll bars and caption buttons; and the installer's compiler
+    fonts-wine nsis
     # The ARM lane: a cross compiler, and QEMU to run its tests
     g++-aarch64-linux-gnu qemu-user
     # The windows under a desktop's own theme: qt6ct, with a font of its own
@@ -36,7 +38,9 @@ test_packages=(
     # that read and drive windows through X11, and a system information tool
     # to start
     xvfb openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo
-    at-spi2-core python3-pyatspi orca speech-dispatcher  # the accessibility lane: a11y bus, screen reader
+    # The accessibility lane: the accessibility bus, its Python client, and
+    # a screen reader with its speech service
+    at-spi2-core python3-pyatspi orca speech-dispatcher
 )
 
 case "${1:-}" in
