@@ -37,7 +37,7 @@ test_packages=(
     # panel and its taskbar, and the session bus its settings need), tools
     # that read and drive windows through X11, and a system information tool
     # to start
-    xvfb openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo procps
+    xvfb xauth openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo procps
     # The accessibility lane: the accessibility bus, its Python client, and
     # a screen reader with its speech service
     at-spi2-core python3-pyatspi orca speech-dispatcher
