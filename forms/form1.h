@@ -103,6 +103,18 @@ inline constexpr std::array Controls{
             .accessibleName = "These are previous tested systems, with their represented values"},
 };
 
+// The controls the program reaches by name.
+inline constexpr ControlRef Image1 = ControlNamed(Controls, "Image1");
+inline constexpr ControlRef Command1 = ControlNamed(Controls, "Command1");
+inline constexpr ControlRef Command2 = ControlNamed(Controls, "Command2");
+inline constexpr ControlRef Command3 = ControlNamed(Controls, "Command3");
+inline constexpr ControlRef Command4 = ControlNamed(Controls, "Command4");
+inline constexpr ControlRef Text1 = ControlNamed(Controls, "Text1");
+inline constexpr ControlRef Frame1 = ControlNamed(Controls, "Frame1");
+inline constexpr std::array<ControlRef, 1> Label3{ControlNamed(Controls, "Label3(0)")};
+inline constexpr ControlRef Label1 = ControlNamed(Controls, "Label1");
+inline constexpr ControlRef List1 = ControlNamed(Controls, "List1");
+
 inline constexpr Window Form{
     .name = "Form1",
     .caption = "KAVRO",

@@ -24,6 +24,8 @@ inline constexpr std::array Controls{
             .accessibleName = "Bar chart of reference scores"},
 };
 
+inline constexpr ControlRef Image1 = ControlNamed(Controls, "Image1");
+
 inline constexpr Window Form{
     .name = "Form2",
     .caption = "KAVRO STATISTICS",

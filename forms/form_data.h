@@ -11,6 +11,7 @@
 // checked at compile time and read without start-up cost.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -154,6 +155,24 @@ struct Window {
     std::span<const Line> lines{};        // drawn in this order, below the controls
     std::span<const Outline> outlines{};
 };
+
+// A control of a window, named once at compile time: its place in the
+// window's table. Frontends keep their controls in table order, so the index
+// finds a control's widget or id with no look-up by string.
+struct ControlRef {
+    std::size_t index = 0;
+    std::string_view name{};
+    constexpr bool operator==(const ControlRef&) const = default;
+};
+
+// The reference to the control named `name` in `controls`. A name that is
+// not there is not a constant expression, so a misspelt name stops the build.
+consteval ControlRef ControlNamed(std::span<const Control> controls, std::string_view name) {
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        if (controls[index].name == name) return {index, name};
+    }
+    throw "no control of this name in the window";
+}
 
 // The control named `name` in `window`, or null.
 constexpr const Control* FindControl(const Window& window, std::string_view name) {

@@ -124,6 +124,15 @@ inline constexpr std::array Controls{
             .wordWrap = true},
 };
 
+// The controls the program reaches by name.
+inline constexpr ControlRef Label2 = ControlNamed(Controls, "Label2");
+inline constexpr ControlRef Label4 = ControlNamed(Controls, "Label4");
+inline constexpr ControlRef Label5 = ControlNamed(Controls, "Label5");
+inline constexpr ControlRef Label6 = ControlNamed(Controls, "Label6");
+inline constexpr ControlRef Label7 = ControlNamed(Controls, "Label7");
+inline constexpr ControlRef cmdOK = ControlNamed(Controls, "cmdOK");
+inline constexpr ControlRef cmdSysInfo = ControlNamed(Controls, "cmdSysInfo");
+
 // The etched rule across the dialog (a white line two pixels wide under a
 // grey one), and the short vertical line at the top.
 inline constexpr std::array Lines{

@@ -1,5 +1,6 @@
 #include "qt/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +8,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "forms/announcements.h"
 #include "forms/form1.h"
 #include "qt/accessibility.h"
+#include "qt/announcement.h"
 #include "qt/form2.h"
 #include "qt/form_widgets.h"
 #include "qt/frm_about.h"
@@ -19,7 +22,7 @@ namespace form1 = kavro::forms::form1;
 
 using kavro::FromUtf8;
 
-Form1::Form1(Form1Hooks hooks) : hooks_(std::move(hooks)) {
+Form1::Form1(Form1Hooks hooks) : hooks_(std::move(hooks)), readerGrace_(hooks_.Grace, this) {
     CreateControls();
     ConnectSignals();
     Form_Load();
@@ -40,14 +43,14 @@ void Form1::CreateControls() {
     background_ = kavro::pictures::Background(devicePixelRatioF());
 
     const kavro::FormControls controls = kavro::CreateControls(*this, form1::Form);
-    Command1 = controls.Get<QPushButton>("Command1");
-    Command2 = controls.Get<QPushButton>("Command2");
-    Command3 = controls.Get<QPushButton>("Command3");
-    Command4 = controls.Get<QPushButton>("Command4");
-    Text1 = controls.Get<QLineEdit>("Text1");
-    Label3[0] = controls.Get<QLabel>("Label3(0)");
-    Label1 = controls.Get<QLabel>("Label1");
-    List1 = controls.Get<QListWidget>("List1");
+    Command1 = controls.Get<QPushButton>(form1::Command1);
+    Command2 = controls.Get<QPushButton>(form1::Command2);
+    Command3 = controls.Get<QPushButton>(form1::Command3);
+    Command4 = controls.Get<QPushButton>(form1::Command4);
+    Text1 = controls.Get<QLineEdit>(form1::Text1);
+    Label3[0] = controls.Get<QLabel>(form1::Label3[0]);
+    Label1 = controls.Get<QLabel>(form1::Label1);
+    List1 = controls.Get<QListWidget>(form1::List1);
     for (std::string_view entry : form1::List1Entries) List1->addItem(FromUtf8(entry));
     kavro::ReadFromCurrentRow(*List1);
 
@@ -69,25 +72,42 @@ void Form1::Form_Load() {
 }
 
 void Form1::Command1_Click() {
+    // One run at a time: a START while the screen reader's grace runs, by
+    // mouse, key or an accessibility action, is refused.
+    if (readerGrace_.IsRunning()) return;
     Command1->setText(FromUtf8(form1::WaitCaption));
     // The measurement holds this thread for three seconds, so the caption
     // must be on the screen before it starts.
     Command1->repaint();
-    // A screen reader is told too, and fetches what it says before the
-    // thread stops answering it.
-    kavro::Announce(*Command1, Command1->text(), true);
+    if (!ReaderListening()) {
+        MeasureAndShow();
+        return;
+    }
+    // A screen reader is told too, and given time to fetch what it says
+    // before the thread stops answering it.
+    QPointer<Form1> self(this);
+    kavro::Announce(*Command1, FromUtf8(kavro::forms::WaitAnnouncement()), [self] {
+        if (self) self->readerGrace_.ReaderAsked();
+    });
+    readerGrace_.Start([this] { MeasureAndShow(); });
+}
 
+bool Form1::ReaderListening() const {
+    return hooks_.ReaderListening ? hooks_.ReaderListening() : QAccessible::isActive();
+}
+
+void Form1::MeasureAndShow() {
     const kavro::SpeedTestResult result = hooks_.Measure();
 
     Label3[0]->setText(QString::number(result.Score));
     Label1->setFont(kavro::MakeFont(form1::ResultFont));
-    Label1->setText(QString::fromStdString(kavro::ShownRating(result.Rating)));
+    const std::string rating = kavro::ShownRating(result.Rating);
+    Label1->setText(QString::fromStdString(rating));
     Command1->setText(FromUtf8(form1::ThankYouCaption));
     // Screen readers speak no label's change: the result is told at once,
     // wherever the focus is.
-    kavro::Announce(
-        *Command1,
-        QStringLiteral("Score %1, %2").arg(Label3[0]->text(), kavro::SpokenText(Label1->text())));
+    kavro::Announce(*Command1,
+                    QString::fromStdString(kavro::forms::ResultAnnouncement(result.Score, rating)));
 }
 
 void Form1::Command2_Click() {

@@ -2,9 +2,12 @@
 // its rating appear, the list of reference scores, and the buttons that open
 // the statistics window, open the information dialog and end the program.
 //
-// Data flow of one run: Command1_Click -> Measure (RunSpeedTest, unless a
+// Data flow of one run, in steps: Command1_Click paints the wait caption and
+// tells a listening screen reader -> the reader's grace, on timers, while
+// the event loop runs on -> MeasureAndShow: Measure (RunSpeedTest, unless a
 // test injects another) -> SpeedTestResult -> Label3[0] (score) and Label1
-// (rating). Nothing else is kept: the result lives only in those labels.
+// (rating). A run that is pending refuses another START, whatever sent it.
+// Nothing else is kept: the result lives only in those labels.
 //
 // Form1 owns the windows it opens, but as top-level windows of their own, so
 // that closing Form1 leaves them open; they are deleted with Form1 when the
@@ -18,7 +21,9 @@
 #include <functional>
 
 #include "benchmark/speed_test.h"
+#include "forms/announcements.h"
 #include "launcher/launcher_platform.h"
+#include "qt/reader_grace_timer.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +38,10 @@ struct Form1Hooks {
     std::function<void()> Beep;  // empty: the system beep
     // Where System Info looks for the tool and starts it; null: the system.
     kavro::LauncherPlatform* SysInfoPlatform = nullptr;
+    // Whether a screen reader may be listening, so that a run gives it its
+    // grace first; empty: whether Qt's accessibility is active.
+    std::function<bool()> ReaderListening;
+    kavro::forms::GraceDurations Grace{};
 };
 
 class Form1 : public QWidget {
@@ -54,8 +63,12 @@ class Form1 : public QWidget {
     void CreateControls();
     void ConnectSignals();
     void Form_Load();
+    bool ReaderListening() const;
+    // The last steps of a run: measure, then show the result.
+    void MeasureAndShow();
 
     Form1Hooks hooks_;
+    kavro::ReaderGraceTimer readerGrace_;
     QPixmap background_;
 
     QPushButton* Command1 = nullptr;

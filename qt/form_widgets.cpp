@@ -225,10 +225,6 @@ QString ObjectName(std::string_view controlName) {
     return name;
 }
 
-void FormControls::Add(std::string_view name, QWidget* widget) {
-    widgets_.insert(ObjectName(name), widget);
-}
-
 QFont MakeFont(const forms::Font& font) {
     return MakeFont(FromUtf8(font.face), font.points, font.bold);
 }
@@ -248,9 +244,13 @@ void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type
 
 FormControls CreateControls(QWidget& window, const forms::Window& form) {
     FormControls controls;
+    const auto widgetOf = [&](std::string_view name) {
+        return controls.Get<QWidget>(forms::ControlRef{
+            static_cast<std::size_t>(forms::FindControl(form, name) - form.controls.data())});
+    };
     std::vector<const forms::Control*> tabOrder;
     for (const forms::Control& control : form.controls) {
-        QWidget* parent = control.parent.empty() ? &window : controls.Get<QWidget>(control.parent);
+        QWidget* parent = control.parent.empty() ? &window : widgetOf(control.parent);
         QWidget* widget = CreateControl(parent, control);
         widget->setObjectName(ObjectName(control.name));
         widget->setFont(MakeFont(control.font));
@@ -258,17 +258,16 @@ FormControls CreateControls(QWidget& window, const forms::Window& form) {
         if (!control.tooltip.empty()) widget->setToolTip(FromUtf8(control.tooltip));
         if (!control.accessibleName.empty())
             widget->setAccessibleName(FromUtf8(control.accessibleName));
-        controls.Add(control.name, widget);
+        controls.Add(widget);
         if (control.tabIndex >= 0) tabOrder.push_back(&control);
     }
     std::sort(
         tabOrder.begin(), tabOrder.end(),
         [](const forms::Control* a, const forms::Control* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        QWidget::setTabOrder(controls.Get<QWidget>(tabOrder[i - 1]->name),
-                             controls.Get<QWidget>(tabOrder[i]->name));
+        QWidget::setTabOrder(widgetOf(tabOrder[i - 1]->name), widgetOf(tabOrder[i]->name));
     }
-    if (!tabOrder.empty()) controls.Get<QWidget>(tabOrder.front()->name)->setFocus();
+    if (!tabOrder.empty()) widgetOf(tabOrder.front()->name)->setFocus();
     return controls;
 }
 
@@ -276,8 +275,8 @@ void PaintLines(QPainter& painter, const forms::Window& form) {
     for (const forms::Line& line : form.lines) {
         // A line one or more pixels wide, growing downwards and rightwards
         // from its twips position.
-        const QPoint from(TwipsToPixels(line.x1), TwipsToPixels(line.y1));
-        const QPoint to(TwipsToPixels(line.x2), TwipsToPixels(line.y2));
+        const QPoint from(forms::TwipsToPixels(line.x1), forms::TwipsToPixels(line.y1));
+        const QPoint to(forms::TwipsToPixels(line.x2), forms::TwipsToPixels(line.y2));
         const bool horizontal = from.y() == to.y();
         const QSize size = horizontal ? QSize(to.x() - from.x() + 1, line.pixelWidth)
                                       : QSize(line.pixelWidth, to.y() - from.y() + 1);

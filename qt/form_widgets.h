@@ -7,10 +7,10 @@
 //            which keeps the ones its handlers use.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <string_view>
+#include <vector>
 
 #include "forms/form_data.h"
 
@@ -25,18 +25,18 @@ QString FromUtf8(std::string_view text);
 // underscore ("Label3(0)" becomes "Label3_0").
 QString ObjectName(std::string_view controlName);
 
-// The controls one window made, found by their names in the data.
+// The controls one window made, in the order of its table.
 class FormControls {
   public:
-    void Add(std::string_view name, QWidget* widget);
+    void Add(QWidget* widget) { widgets_.push_back(widget); }
 
     template <typename Widget>
-    Widget* Get(std::string_view name) const {
-        return qobject_cast<Widget*>(widgets_.value(ObjectName(name)));
+    Widget* Get(forms::ControlRef control) const {
+        return qobject_cast<Widget*>(widgets_.at(control.index));
     }
 
   private:
-    QHash<QString, QWidget*> widgets_;
+    std::vector<QWidget*> widgets_;
 };
 
 // Gives `window` the data's name, caption, fixed client area, icon and

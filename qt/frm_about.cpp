@@ -1,7 +1,6 @@
 #include "qt/frm_about.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -29,6 +28,15 @@ frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform
     kavro::CentreOnScreen(*this);
 }
 
+frmAbout::~frmAbout() {
+    // The message goes first, while the dialog it reports to is whole.
+    disconnect(focusReturn_);
+    if (message_) {
+        message_->disconnect(this);
+        delete message_.data();
+    }
+}
+
 void frmAbout::CreateControls() {
     // A window of its own, not a tool window, which window managers keep
     // above all the program's other windows or hide while the program is
@@ -41,16 +49,16 @@ void frmAbout::CreateControls() {
     setAttribute(Qt::WA_QuitOnClose, true);
 
     const kavro::FormControls controls = kavro::CreateControls(*this, frm_about::Form);
-    cmdOK = controls.Get<QPushButton>("cmdOK");
-    cmdSysInfo = controls.Get<QPushButton>("cmdSysInfo");
+    cmdOK = controls.Get<QPushButton>(frm_about::cmdOK);
+    cmdSysInfo = controls.Get<QPushButton>(frm_about::cmdSysInfo);
     // Where a substitute face runs wider than the designed one, the long
     // texts are set a little tighter rather than cut off.
-    kavro::TightenToFit(*controls.Get<QLabel>("Label2"));
-    kavro::TightenToFit(*controls.Get<QLabel>("Label7"));
+    kavro::TightenToFit(*controls.Get<QLabel>(frm_about::Label2));
+    kavro::TightenToFit(*controls.Get<QLabel>(frm_about::Label7));
     // The addresses can be selected and copied, and Tab reaches them after
     // the buttons.
-    auto* resultsAddress = controls.Get<QLabel>("Label4");
-    auto* webAddress = controls.Get<QLabel>("Label5");
+    auto* resultsAddress = controls.Get<QLabel>(frm_about::Label4);
+    auto* webAddress = controls.Get<QLabel>(frm_about::Label5);
     for (QLabel* address : {resultsAddress, webAddress}) {
         address->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         address->setFocusPolicy(Qt::StrongFocus);
@@ -62,9 +70,9 @@ void frmAbout::CreateControls() {
     // one inside a frame and those of fewer than three words: the
     // explanation stands on its own, and the version and the addresses say
     // what they are.
-    kavro::ReadAsText(*controls.Get<QLabel>("Label2"));
-    kavro::ReadAsText(*controls.Get<QLabel>("Label6"),
-                      QStringLiteral("KAVRO ") + controls.Get<QLabel>("Label6")->text());
+    kavro::ReadAsText(*controls.Get<QLabel>(frm_about::Label2));
+    auto* version = controls.Get<QLabel>(frm_about::Label6);
+    kavro::ReadAsText(*version, QStringLiteral("KAVRO ") + version->text());
     kavro::ReadAsText(*resultsAddress, QStringLiteral("E-mail address ") + resultsAddress->text());
     kavro::ReadAsText(*webAddress, QStringLiteral("Web address ") + webAddress->text());
 }
@@ -88,43 +96,68 @@ void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::StartSysInfo() {
     kavro::StartSysInfo(platform_, [this](const std::string& text, const std::string& title) {
-        QMessageBox message(QMessageBox::NoIcon, QString::fromStdString(title),
-                            QString::fromStdString(text), QMessageBox::Ok, this);
-        message.setObjectName(QStringLiteral("SysInfoUnavailable"));
-        // The program's own interface font, whatever the desktop's theme says.
-        message.setFont(kavro::MakeFont(kavro::forms::DefaultFont));
-        // Qt indents the text by room for an icon even where there is none;
-        // the same room on the right sets the text between even margins.
-        if (auto* label = message.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            message.layout()->activate();
-            const int indent =
-                label->geometry().left() - message.layout()->contentsMargins().left();
-            label->setContentsMargins(0, 0, std::max(0, indent), 0);
-        }
-        message.setWindowModality(Qt::ApplicationModal);
-        message.exec();
-        ReturnFocusAfter(message);
+        ShowMessage(text, title);
     });
 }
 
-void frmAbout::ReturnFocusAfter(QWidget& message) {
-    // Some window managers pass the focus on when the message goes, to the
-    // main window behind as often as not. Their choice is awaited (for a
-    // moment at most) and then overruled: the focus comes back here.
-    const auto settled = [&message] {
-        const QWindow* focus = QGuiApplication::focusWindow();
-        return focus && focus != message.windowHandle();
-    };
-    if (!settled()) {
-        QEventLoop wait;
-        QTimer::singleShot(500, &wait, &QEventLoop::quit);
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&] {
-            if (settled()) wait.quit();
-        });
-        wait.exec();
+void frmAbout::ShowMessage(const std::string& text, const std::string& title) {
+    // One message at a time: a second System Info while it is up (an
+    // accessibility action can press it) brings it to the front.
+    if (message_) {
+        message_->raise();
+        message_->activateWindow();
+        return;
     }
+    auto* message = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
+                                    QString::fromStdString(text), QMessageBox::Ok, this);
+    message_ = message;
+    message->setObjectName(QStringLiteral("SysInfoUnavailable"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    // The program's own interface font, whatever the desktop's theme says.
+    message->setFont(kavro::MakeFont(kavro::forms::DefaultFont));
+    // Qt indents the text by room for an icon even where there is none; the
+    // same room on the right sets the text between even margins.
+    const auto labels = message->findChildren<QLabel*>();
+    const auto textLabel = std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->text() == message->text();
+    });
+    if (textLabel != labels.end()) {
+        message->layout()->activate();
+        const int indent =
+            (*textLabel)->geometry().left() - message->layout()->contentsMargins().left();
+        (*textLabel)->setContentsMargins(0, 0, std::max(0, indent), 0);
+    }
+    message->setWindowModality(Qt::ApplicationModal);
+    connect(message, &QMessageBox::finished, this, &frmAbout::ReturnFocusAfterMessage);
+    message->show();
+}
+
+void frmAbout::ReturnFocusAfterMessage() {
+    // Some window managers pass the focus on when the message goes, to the
+    // main window behind as often as not. Their choice is awaited, for a
+    // moment at most, and then overruled.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus != nullptr && (!message_ || focus != message_->windowHandle())) {
+        TakeFocusBack();
+        return;
+    }
+    disconnect(focusReturn_);
+    focusReturn_ =
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+            if (window != nullptr && (!message_ || window != message_->windowHandle()))
+                TakeFocusBack();
+        });
+    QTimer::singleShot(500, this, [this] {
+        if (focusReturn_) TakeFocusBack();
+    });
+}
+
+void frmAbout::TakeFocusBack() {
+    disconnect(focusReturn_);
+    focusReturn_ = {};
     raise();
     activateWindow();
+    cmdSysInfo->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAbout::reject() { cmdOK->click(); }

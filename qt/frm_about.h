@@ -5,13 +5,22 @@
 // Every load shows the same fixed content and beeps once. OK, Enter, Esc and
 // the close box all end in the same unload: the window closes and is deleted,
 // and the next showing loads it afresh.
+//
+// The System Info message is a window of its own on the heap, a child of
+// the dialog: nothing waits for it on the stack, so the dialog may close
+// under it (a compositor's close, an accessibility action on OK) and take it
+// along. When it is dismissed, the focus comes back to System Info.
 #pragma once
 
 #include <QDialog>
+#include <QMetaObject>
+#include <QPointer>
 #include <functional>
+#include <string>
 
 #include "launcher/launcher_platform.h"
 
+class QMessageBox;
 class QPushButton;
 
 class frmAbout : public QDialog {
@@ -22,6 +31,7 @@ class frmAbout : public QDialog {
     // is where System Info looks for the tool and starts it.
     explicit frmAbout(std::function<void()> beep = {},
                       kavro::LauncherPlatform& platform = kavro::SystemPlatform());
+    ~frmAbout() override;
 
     void cmdOK_Click();
     void cmdSysInfo_Click();
@@ -37,12 +47,18 @@ class frmAbout : public QDialog {
     void Form_Load();
 
     void StartSysInfo();
-    // Makes the dialog active again once `message`, just closed, is gone.
-    void ReturnFocusAfter(QWidget& message);
+    void ShowMessage(const std::string& text, const std::string& title);
+    // Makes the dialog active again, with the focus on System Info, once the
+    // window manager has passed the focus on after the message, or at once
+    // where it already has.
+    void ReturnFocusAfterMessage();
+    void TakeFocusBack();
 
     std::function<void()> beep_;
     kavro::LauncherPlatform& platform_;
 
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
+    QPointer<QMessageBox> message_;
+    QMetaObject::Connection focusReturn_;
 };

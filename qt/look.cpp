@@ -6,17 +6,21 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 
+#include "forms/fonts.h"
+#include "forms/placement.h"
 #include "qt/classic_style.h"
 #include "qt/window_manager_hints.h"
 
 namespace kavro {
 
 QRect TwipsRect(int left, int top, int width, int height) {
+    using forms::TwipsToPixels;
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
                  TwipsToPixels(height));
 }
@@ -54,14 +58,15 @@ QFont MakeFont(const QString& face, double points, bool bold) {
 }
 
 void RegisterFontSubstitutes() {
-    // Liberation Sans and Serif share the metrics of Arial and Times New
-    // Roman, the nearest free faces to the Windows bitmap fonts.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"), {QStringLiteral("Liberation Serif"),
-                                                            QStringLiteral("Times New Roman")});
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("BrushScript BT"), QStringLiteral("Kaushan Script"));
+    for (const forms::FaceSubstitutes& entry : forms::Substitutes) {
+        QStringList substitutes;
+        for (std::string_view face : entry.substitutes) {
+            substitutes.append(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+        }
+        QFont::insertSubstitutions(
+            QString::fromUtf8(entry.face.data(), static_cast<qsizetype>(entry.face.size())),
+            substitutes);
+    }
 }
 
 namespace {
@@ -91,18 +96,22 @@ void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int h
     window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    window.setFixedSize(forms::TwipsToPixels(widthTwips), forms::TwipsToPixels(heightTwips));
     AskForCloseBoxOnly(window);
 }
 
 void TightenToFit(QLabel& label) {
     const int available = label.contentsRect().height();
     QFont font = label.font();
-    for (int percent = 100; percent >= 90; --percent) {
+    for (int percent = 100; percent >= forms::NarrowestTextPercent; --percent) {
         font.setLetterSpacing(QFont::PercentageSpacing, percent);
         label.setFont(font);
         if (label.heightForWidth(label.width()) <= available) return;
     }
+}
+
+kavro::forms::ScreenRect ToScreenRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
 void CentreOnScreen(QWidget& window) {
@@ -111,10 +120,10 @@ void CentreOnScreen(QWidget& window) {
     // The frame is what is centred; a created window is moved by its client
     // area, which lies inside the frame.
     const QMargins frame = ExpectedFrameMargins(window);
-    const QRect outer =
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame),
-                            screen->availableGeometry());
-    window.move(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    const QSize outer = window.size().grownBy(frame);
+    const forms::ScreenPoint place = forms::CentredPlace({outer.width(), outer.height()},
+                                                         ToScreenRect(screen->availableGeometry()));
+    window.move(place.x + frame.left(), place.y + frame.top());
 }
 
 }  // namespace kavro

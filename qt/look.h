@@ -14,14 +14,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "forms/placement.h"
+#include "forms/units.h"
+
 class QLabel;
 
 namespace kavro {
-
-// 15 twips to a pixel at 96 dots per inch.
-constexpr int TwipsPerPixel = 15;
-
-constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
 // A rectangle given in twips, in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
@@ -58,6 +56,9 @@ void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int h
 // its whole text fits its box. Where a substitute face runs wider than the
 // one the layout was made for, the last line would otherwise be cut off.
 void TightenToFit(QLabel& label);
+
+// A Qt rectangle as the shared placement's.
+forms::ScreenRect ToScreenRect(const QRect& rect);
 
 // Places a top-level window so that it is centred on the screen, frame and all.
 void CentreOnScreen(QWidget& window);

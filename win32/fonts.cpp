@@ -1,19 +1,14 @@
 #include "win32/fonts.h"
 
-#include <array>
 #include <cmath>
 
+#include "forms/fonts.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32 {
 namespace {
 
 constexpr std::string_view ScriptFace = "BrushScript BT";
-// Nearest first: the same brush script under its other names, the script
-// faces that come with Windows, then a free brush script that Linux
-// distributions package and Wine finds through fontconfig.
-constexpr std::array<const wchar_t*, 5> ScriptFallbacks{
-    L"Brush Script MT", L"Brush Script Std", L"Segoe Script", L"Script MT Bold", L"Kaushan Script"};
 
 bool SystemHasFace(const std::wstring& face) {
     LOGFONTW wanted{};
@@ -40,11 +35,15 @@ int FontPixelHeight(double points, UINT dpi) {
 
 std::wstring ChooseFace(std::string_view face, const FaceAvailable& available) {
     std::wstring wide = Widen(face);
-    if (face != ScriptFace || available(wide)) return wide;
-    for (const wchar_t* fallback : ScriptFallbacks) {
-        if (available(fallback)) return fallback;
+    if (available(wide)) return wide;
+    for (std::string_view substitute : forms::SubstitutesFor(face)) {
+        std::wstring candidate = Widen(substitute);
+        if (available(candidate)) return candidate;
     }
-    return Widen(forms::DefaultFont.face);
+    // A face with no substitute on this system: the interface font, which
+    // every system has in some form, for a script face; the face itself,
+    // which GDI maps to its nearest, for any other.
+    return face == ScriptFace ? Widen(forms::DefaultFont.face) : wide;
 }
 
 std::wstring FaceToUse(std::string_view face) { return ChooseFace(face, SystemHasFace); }

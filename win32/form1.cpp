@@ -19,7 +19,7 @@ std::unique_ptr<Form1> Form1::Load(Program& program) {
 }
 
 void Form1::FillList() {
-    const HWND list = Control("List1");
+    const HWND list = Control(data::List1);
     for (std::string_view entry : data::List1Entries) {
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(entry).c_str()));
     }
@@ -30,25 +30,25 @@ void Form1::Show(int showCommand) {
     ShowWindow(Hwnd(), showCommand);
     UpdateWindow(Hwnd());
     SetForegroundWindow(Hwnd());
-    SetFocus(Control("Command1"));
+    SetFocus(Control(data::Command1));
 }
 
 void Form1::Form_Load() {
-    SetControlText("Label3(0)", data::WelcomeText);
-    SetControlText("Label1", data::VersionText);
+    SetControlText(data::Label3[0], data::WelcomeText);
+    SetControlText(data::Label1, data::VersionText);
 }
 
 void Form1::Command1_Click() {
-    const HWND start = Control("Command1");
-    SetControlText("Command1", data::WaitCaption);
+    const HWND start = Control(data::Command1);
+    SetControlText(data::Command1, data::WaitCaption);
     // The measurement holds the thread, so the caption is painted now, not
     // at the next WM_PAINT after it.
     RedrawWindow(start, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const SpeedTestResult result = program_.hooks().measure();
-    SetControlText("Label3(0)", std::to_string(result.Score));
-    SetControlFont("Label1", data::ResultFont);
-    SetControlText("Label1", ShownRating(result.Rating));
-    SetControlText("Command1", data::ThankYouCaption);
+    SetControlText(data::Label3[0], std::to_string(result.Score));
+    SetControlFont(data::Label1, data::ResultFont);
+    SetControlText(data::Label1, ShownRating(result.Rating));
+    SetControlText(data::Command1, data::ThankYouCaption);
 }
 
 void Form1::Command2_Click() { program_.Exit(); }
@@ -57,15 +57,22 @@ void Form1::Command3_Click() { program_.ShowAbout(); }
 
 void Form1::Command4_Click() { program_.ShowStatistics(); }
 
-void Form1::ControlClicked(std::string_view name) {
-    if (name == "Command1") {
-        Command1_Click();
-    } else if (name == "Command2") {
-        Command2_Click();
-    } else if (name == "Command3") {
-        Command3_Click();
-    } else if (name == "Command4") {
-        Command4_Click();
+void Form1::ControlClicked(forms::ControlRef control) {
+    switch (control.index) {
+        case data::Command1.index:
+            Command1_Click();
+            break;
+        case data::Command2.index:
+            Command2_Click();
+            break;
+        case data::Command3.index:
+            Command3_Click();
+            break;
+        case data::Command4.index:
+            Command4_Click();
+            break;
+        default:
+            break;
     }
 }
 

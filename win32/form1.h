@@ -23,7 +23,7 @@ class Form1 : public FormWindow {
     void Command4_Click();
 
   protected:
-    void ControlClicked(std::string_view name) override;
+    void ControlClicked(forms::ControlRef control) override;
     void OnClose(HWND hwnd) override;
 
   private:

@@ -14,7 +14,7 @@ class Form2 : public FormWindow {
     void Show(HWND mainWindow);
 
   protected:
-    void ControlClicked(std::string_view) override {}
+    void ControlClicked(forms::ControlRef) override {}
 
   private:
     explicit Form2(Program& program);

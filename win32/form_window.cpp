@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "forms/fonts.h"
+#include "forms/placement.h"
 #include "win32/accessible_control.h"
 #include "win32/fonts.h"
 #include "win32/program.h"
@@ -335,8 +337,8 @@ UniqueFont FormWindow::MakeControlFont(const ControlState& control) const {
     if (control.data->kind != Kind::Label || !control.data->wordWrap) return font;
     // Where the system's face for a font of the design is wider than the
     // design's (Wine's stand-in for "MS Sans Serif" is), a wrapped text
-    // would lose its last lines: its letters are narrowed, by a fifth at
-    // most, until the whole text fits its box.
+    // would lose its last lines: its letters are narrowed, as far as the
+    // shared limit allows, until the whole text fits its box.
     RECT box;
     GetClientRect(control.hwnd, &box);
     const std::wstring text = Widen(WindowText(*control.data));
@@ -354,7 +356,8 @@ UniqueFont FormWindow::MakeControlFont(const ControlState& control) const {
         GetTextMetricsW(dc.get(), &metrics);
     }
     const int natural = static_cast<int>(metrics.tmAveCharWidth);
-    for (int width = natural - 1; !fits(font.get()) && width * 5 >= natural * 4; --width) {
+    for (int width = natural - 1;
+         !fits(font.get()) && width * 100 >= natural * forms::NarrowestTextPercent; --width) {
         font = MakeFont(control.font, dpi_, width);
     }
     return font;
@@ -412,13 +415,17 @@ void FormWindow::OnCommand(HWND, int id, HWND, UINT code) {
             ControlWithRole(id == IDCANCEL ? forms::Role::DefaultAndCancel : forms::Role::Default);
         if (button == nullptr && id == IDOK)
             button = ControlWithRole(forms::Role::DefaultAndCancel);
-        if (button != nullptr) ControlClicked(button->name);
+        if (button != nullptr) {
+            ControlClicked(
+                {static_cast<std::size_t>(button - data_.controls.data()), button->name});
+        }
         return;
     }
     if (code != BN_CLICKED) return;
     const int index = id - FirstControlId;
     if (index < 0 || index >= static_cast<int>(controls_.size())) return;
-    ControlClicked(controls_[static_cast<std::size_t>(index)].data->name);
+    const auto position = static_cast<std::size_t>(index);
+    ControlClicked({position, controls_[position].data->name});
 }
 
 BOOL FormWindow::OnEraseBkgnd(HWND, HDC) {
@@ -737,6 +744,10 @@ HWND FormWindow::Control(std::string_view name) const {
     return control == nullptr ? nullptr : control->hwnd;
 }
 
+HWND FormWindow::Control(forms::ControlRef control) const {
+    return controls_.at(control.index).hwnd;
+}
+
 HFONT FormWindow::ControlFont(std::string_view name) const {
     const ControlState* control = Find(name);
     return control == nullptr ? nullptr : control->handle.get();
@@ -751,20 +762,16 @@ HWND FormWindow::FirstTabStop() const {
     return first == nullptr ? nullptr : first->hwnd;
 }
 
-void FormWindow::SetControlText(std::string_view name, std::string_view utf8) {
-    if (const ControlState* control = Find(name)) {
-        SetWindowTextW(control->hwnd, Widen(utf8).c_str());
-    }
+void FormWindow::SetControlText(forms::ControlRef control, std::string_view utf8) {
+    SetWindowTextW(controls_.at(control.index).hwnd, Widen(utf8).c_str());
 }
 
-void FormWindow::SetControlFont(std::string_view name, const forms::Font& font) {
-    for (ControlState& control : controls_) {
-        if (control.data->name != name) continue;
-        control.font = font;
-        UniqueFont made = MakeControlFont(control);
-        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
-        control.handle = std::move(made);
-    }
+void FormWindow::SetControlFont(forms::ControlRef reference, const forms::Font& font) {
+    ControlState& control = controls_.at(reference.index);
+    control.font = font;
+    UniqueFont made = MakeControlFont(control);
+    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
+    control.handle = std::move(made);
 }
 
 void FormWindow::BringToFront() {
@@ -787,47 +794,38 @@ RECT WorkArea(HWND window) {
     return monitor.rcWork;
 }
 
+forms::ScreenRect ToScreenRect(const RECT& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
 }  // namespace
 
 void FormWindow::CentreOnScreen() {
     RECT frame;
     GetWindowRect(hwnd_, &frame);
-    const RECT work = WorkArea(hwnd_);
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    const LONG x = work.left + (work.right - work.left - width) / 2;
-    const LONG y = work.top + (work.bottom - work.top - height) / 2;
-    SetWindowPos(hwnd_, nullptr, std::max(x, work.left), std::max(y, work.top), 0, 0,
+    const forms::ScreenPoint place = forms::CentredPlace(
+        {frame.right - frame.left, frame.bottom - frame.top}, ToScreenRect(WorkArea(hwnd_)));
+    SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::PlaceBeside(HWND other) {
-    constexpr LONG Gap = 12;
-    RECT main;
+    RECT mainFrame;
+    RECT client;
     RECT own;
-    if (other == nullptr || !IsWindowVisible(other) || !GetWindowRect(other, &main) ||
-        !GetWindowRect(hwnd_, &own)) {
+    if (other == nullptr || !IsWindowVisible(other) || !GetWindowRect(other, &mainFrame) ||
+        !GetClientRect(other, &client) || !GetWindowRect(hwnd_, &own)) {
         CentreOnScreen();
         return;
     }
-    const LONG width = own.right - own.left;
-    const LONG height = own.bottom - own.top;
-    const RECT work = WorkArea(other);
-    const POINT candidates[] = {
-        {main.right + Gap, main.top},
-        {main.left - Gap - width, main.top},
-        {main.left, main.bottom + Gap},
-        {main.left, main.top - Gap - height},
-    };
-    for (const POINT& place : candidates) {
-        if (place.x >= work.left && place.y >= work.top && place.x + width <= work.right &&
-            place.y + height <= work.bottom) {
-            SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            return;
-        }
-    }
-    CentreOnScreen();
+    MapWindowPoints(other, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const forms::ScreenPoint place = forms::StatisticsWindowPlace(
+        {.frame = ToScreenRect(mainFrame),
+         .client = ToScreenRect(client),
+         .dpi = static_cast<int>(GetDpiForWindow(other))},
+        {own.right - own.left, own.bottom - own.top}, ToScreenRect(WorkArea(other)));
+    SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace kavro::win32

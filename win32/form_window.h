@@ -6,7 +6,7 @@
 //            OnCreate (controls, fonts, tooltips, tab order) -> LayOut at
 //            the window's dpi. WM_DPICHANGED makes fonts and pictures again
 //            and lays out anew. A click reaches ControlClicked with the
-//            control's name, and the derived window calls its handler
+//            control's reference, and the derived window calls its handler
 //            (Command1_Click...).
 //
 // Each derived window has its own window class. Its window procedure only
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "forms/form_data.h"
+#include "forms/units.h"
 #include "win32/handles.h"
 #include "win32/pictures.h"
 
@@ -38,7 +39,9 @@ class Program;
 inline constexpr int FirstControlId = 100;
 
 // Twips to pixels on a screen of `dpi`: 1440 twips to the inch.
-inline int TwipsToPixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+inline int TwipsToPixels(int twips, UINT dpi) {
+    return forms::TwipsToPixels(twips, static_cast<int>(dpi));
+}
 
 // The colour shown for `colour`, or `fallback` where it is the default.
 COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback);
@@ -53,9 +56,11 @@ class FormWindow {
     const forms::Window& Data() const { return data_; }
     UINT Dpi() const { return dpi_; }
 
-    // A control of the window's table: its id, and its window.
+    // A control of the window's table: its id, and its window; by name for
+    // code that walks the table.
     int ControlId(std::string_view name) const;
     HWND Control(std::string_view name) const;
+    HWND Control(forms::ControlRef control) const;
     // The font the control shows now.
     HFONT ControlFont(std::string_view name) const;
 
@@ -73,15 +78,15 @@ class FormWindow {
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // A button was clicked, by mouse or keyboard.
-    virtual void ControlClicked(std::string_view name) = 0;
+    virtual void ControlClicked(forms::ControlRef control) = 0;
     // The close box, Alt+F4 or the system menu's Close.
     virtual void OnClose(HWND hwnd);
 
-    void SetControlText(std::string_view name, std::string_view utf8);
-    void SetControlFont(std::string_view name, const forms::Font& font);
+    void SetControlText(forms::ControlRef control, std::string_view utf8);
+    void SetControlFont(forms::ControlRef control, const forms::Font& font);
     void CentreOnScreen();
-    // Places the window beside `other`, frame to frame, where it fits on the
-    // screen: right, left, below or above it; else centred.
+    // Places the statistics window beside the main window `other`, as the
+    // shared placement says; centred where `other` is not shown.
     void PlaceBeside(HWND other);
 
     Program& program_;

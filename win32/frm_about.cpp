@@ -20,7 +20,7 @@ void FrmAbout::Show() {
     CentreOnScreen();
     ShowWindow(Hwnd(), SW_SHOW);
     SetForegroundWindow(Hwnd());
-    SetFocus(Control("cmdOK"));
+    SetFocus(Control(forms::frm_about::cmdOK));
 }
 
 void FrmAbout::Form_Load() { program_.hooks().beep(); }
@@ -37,11 +37,16 @@ void FrmAbout::cmdSysInfo_Click() {
     });
 }
 
-void FrmAbout::ControlClicked(std::string_view name) {
-    if (name == "cmdOK") {
-        cmdOK_Click();
-    } else if (name == "cmdSysInfo") {
-        cmdSysInfo_Click();
+void FrmAbout::ControlClicked(forms::ControlRef control) {
+    switch (control.index) {
+        case forms::frm_about::cmdOK.index:
+            cmdOK_Click();
+            break;
+        case forms::frm_about::cmdSysInfo.index:
+            cmdSysInfo_Click();
+            break;
+        default:
+            break;
     }
 }
 

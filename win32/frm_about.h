@@ -22,7 +22,7 @@ class FrmAbout : public FormWindow {
     void cmdSysInfo_Click();
 
   protected:
-    void ControlClicked(std::string_view name) override;
+    void ControlClicked(forms::ControlRef control) override;
 
   private:
     explicit FrmAbout(Program& program);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 
 #include "forms/form1.h"
 #include "qt/form1.h"
@@ -355,6 +356,44 @@ TEST_F(Form1Run, ResultLabelsExposeTheirCurrentTextToAssistiveTools) {
               "22");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Rating())->text(QAccessible::Name),
               "\u00B1 Pentium 200");
+}
+
+// Where a screen reader listens, a run waits for it with the event loop
+// running; meanwhile START is refused, whatever presses it.
+TEST(Form1RunForAReader, APendingRunRefusesEverySecondStart) {
+    int measurements = 0;
+    Form1 form(Form1Hooks{.Measure =
+                              [&] {
+                                  ++measurements;
+                                  return SpeedTestResult{45'000, 45, "Pentium 300"};
+                              },
+                          .ReaderListening = [] { return true; },
+                          // Long enough for the presses below on a busy machine.
+                          .Grace = {.quiet = std::chrono::milliseconds(3000),
+                                    .noReader = std::chrono::milliseconds(3000),
+                                    .longest = std::chrono::milliseconds(3000)}});
+    form.show();
+    auto* start = Find<QPushButton>(form, "Command1");
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(start->text(), "Wait 3 seconds...");
+    EXPECT_EQ(measurements, 0) << "the reader's grace comes first";
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Space);
+    QTest::keyClick(start, Qt::Key_Return);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(start);
+    ASSERT_NE(button, nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(measurements, 0);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return start->text() == "Thank you"; }, 10'000));
+    EXPECT_EQ(measurements, 1);
+    EXPECT_EQ(Find<QLabel>(form, "Label3_0")->text(), "45");
+
+    // Once shown, START runs again.
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return measurements == 2; }, 10'000));
 }
 
 TEST(Form1RealRun, StartMeasuresForRealAndShowsTheResult) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "in_memory_platform.h"
 #include "qt/form1.h"
@@ -165,6 +168,15 @@ class FrmAboutFromMainWindow : public testing::Test {
         FlushDeletes();
     }
 
+    // The System Info message, where one is up.
+    static QMessageBox* ShownMessage() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box && box->isVisible()) return box;
+        }
+        return nullptr;
+    }
+
     QWidget* PressInfo() {
         QTest::mouseClick(Find<QPushButton>(form_, "Command3"), Qt::LeftButton);
         const QList<QWidget*> open = OpenWindows("frmAbout");
@@ -253,31 +265,27 @@ TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) 
     for (bool keyboard : {true, false}) {
         QWidget* dialog = PressInfo();
         ASSERT_NE(dialog, nullptr);
-        QString seenText, seenTitle;
-        qsizetype buttons = 0;
-        bool hasIcon = true;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            seenText = box->text();
-            seenTitle = box->windowTitle();
-            buttons = box->buttons().size();
-            hasIcon = box->icon() != QMessageBox::NoIcon;
-            box->button(QMessageBox::Ok)->click();
-        });
+        auto* sysInfo = Find<QPushButton>(*dialog, "cmdSysInfo");
         if (keyboard) {
-            auto* button = Find<QPushButton>(*dialog, "cmdSysInfo");
-            button->setFocus();
-            QTest::keyClick(button, Qt::Key_Return);
+            sysInfo->setFocus();
+            QTest::keyClick(sysInfo, Qt::Key_Return);
         } else {
-            QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+            QTest::mouseClick(sysInfo, Qt::LeftButton);
         }
-        EXPECT_EQ(seenText, "System Information Is Unavailable At This Time") << keyboard;
-        EXPECT_EQ(seenTitle, "KAVRO");
-        EXPECT_EQ(buttons, 1);
-        EXPECT_FALSE(hasIcon);
+        QMessageBox* box = ShownMessage();
+        ASSERT_NE(box, nullptr) << keyboard;
+        EXPECT_EQ(box->text(), "System Information Is Unavailable At This Time");
+        EXPECT_EQ(box->windowTitle(), "KAVRO");
+        EXPECT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+
+        box->button(QMessageBox::Ok)->click();
         FlushDeletes();
+        EXPECT_EQ(ShownMessage(), nullptr);
         EXPECT_EQ(OpenWindows("frmAbout").size(), 1) << "the dialog stays open";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sysInfo->hasFocus(); }))
+            << "the focus comes back to System Info";
     }
 }
 
@@ -286,29 +294,64 @@ TEST_F(FrmAboutFromMainWindow, SystemInfoShowsTheMessageAndLeavesTheDialogOpen) 
 TEST_F(FrmAboutFromMainWindow, TheMessageTextHasEvenMargins) {
     QWidget* dialog = PressInfo();
     ASSERT_NE(dialog, nullptr);
-    int left = -1, right = -1;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        const QImage image = box->grab().toImage();
-        const int textBottom = box->button(QMessageBox::Ok)->mapTo(box, QPoint(0, 0)).y();
-        const QColor background = image.pixelColor(1, 1);
-        int first = image.width(), last = -1;
-        for (int y = 0; y < textBottom; ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) == background) continue;
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-        left = first;
-        right = image.width() - 1 - last;
-        box->button(QMessageBox::Ok)->click();
-    });
     QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+    QMessageBox* box = ShownMessage();
+    ASSERT_NE(box, nullptr);
+    const QImage image = box->grab().toImage();
+    const int textBottom = box->button(QMessageBox::Ok)->mapTo(box, QPoint(0, 0)).y();
+    const QColor background = image.pixelColor(1, 1);
+    int first = image.width(), last = -1;
+    for (int y = 0; y < textBottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == background) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    const int left = first;
+    const int right = image.width() - 1 - last;
     EXPECT_GE(left, 6);
     EXPECT_GE(right, 6);
     EXPECT_LE(std::abs(left - right), 4) << "left " << left << ", right " << right;
+    box->button(QMessageBox::Ok)->click();
+}
+
+// The dialog can go while its message is up: a compositor closes it, or a
+// screen reader presses OK through the accessibility interface, which no
+// modal window holds back. The message goes with it; the main window stays.
+TEST_F(FrmAboutFromMainWindow, TheDialogCanCloseUnderItsMessage) {
+    const std::function<void(QWidget&)> closers[] = {
+        [](QWidget& dialog) { dialog.close(); },
+        [](QWidget& dialog) {
+            QAccessibleInterface* ok =
+                QAccessible::queryAccessibleInterface(Find<QPushButton>(dialog, "cmdOK"));
+            ASSERT_NE(ok, nullptr);
+            ASSERT_NE(ok->actionInterface(), nullptr);
+            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        },
+    };
+    for (const auto& closeDialog : closers) {
+        QWidget* dialog = PressInfo();
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+        QPointer<QMessageBox> box = ShownMessage();
+        ASSERT_NE(box, nullptr);
+
+        closeDialog(*dialog);
+        // An accessibility action presses the button as a click would look,
+        // down for a moment first.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OpenWindows("frmAbout").isEmpty(); }));
+        FlushDeletes();
+        EXPECT_TRUE(box.isNull()) << "the message went with its dialog";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(form_.isVisible());
+
+        // The program goes on as before: INFO loads the dialog afresh.
+        ASSERT_NE(PressInfo(), nullptr);
+        EXPECT_EQ(OpenWindows("frmAbout").size(), 1);
+        for (QWidget* window : OpenWindows("frmAbout")) window->close();
+        FlushDeletes();
+    }
 }
 
 }  // namespace
