@@ -46,6 +46,6 @@ constexpr std::span<const std::string_view> SubstitutesFor(std::string_view face
 // A word-wrapped text that does not fit its box is set narrower, a step at a
 // time, down to this share of its natural width; past that it is cut off
 // rather than made unreadable.
-inline constexpr int NarrowestTextPercent = 90;
+inline constexpr int NarrowestTextPercent = 80;
 
 }  // namespace kavro::forms

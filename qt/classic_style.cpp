@@ -6,16 +6,13 @@
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 
-#include "qt/look.h"
+#include "qt/colours.h"
 
 namespace kavro {
 
 QColor FocusRingColour(const QPalette& palette, QPalette::ColorRole background) {
-    const QColor highlight = palette.color(QPalette::Highlight);
-    const QColor behind = palette.color(background);
-    if (ContrastRatio(highlight, behind) >= 3.0) return highlight;
-    return ContrastRatio(Qt::black, behind) >= ContrastRatio(Qt::white, behind) ? QColor(Qt::black)
-                                                                                : QColor(Qt::white);
+    return ReadableOn(palette.color(QPalette::Highlight), palette.color(background),
+                      forms::MarkContrast);
 }
 
 namespace {

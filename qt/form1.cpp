@@ -10,13 +10,17 @@
 
 #include "forms/announcements.h"
 #include "forms/form1.h"
+#include "forms/form2.h"
 #include "qt/accessibility.h"
 #include "qt/announcement.h"
+#include "qt/colours.h"
+#include "qt/fonts.h"
 #include "qt/form2.h"
 #include "qt/form_widgets.h"
 #include "qt/frm_about.h"
 #include "qt/look.h"
 #include "qt/pictures.h"
+#include "qt/window_placement.h"
 
 namespace form1 = kavro::forms::form1;
 
@@ -26,7 +30,7 @@ Form1::Form1(Form1Hooks hooks) : hooks_(std::move(hooks)), readerGrace_(hooks_.G
     CreateControls();
     ConnectSignals();
     Form_Load();
-    kavro::CentreOnScreen(*this);
+    kavro::PlaceOnLoad(*this, form1::Form, nullptr);
 }
 
 Form1::~Form1() {
@@ -127,7 +131,7 @@ void Form1::Command3_Click() {
 void Form1::Command4_Click() {
     kavro::ShowOnce(statistics_, [this] {
         auto* statistics = new Form2;
-        statistics->PlaceBeside(*this);
+        kavro::PlaceOnLoad(*statistics, kavro::forms::form2::Form, this);
         return statistics;
     });
 }

@@ -1,7 +1,6 @@
 #include "qt/form2.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QStringList>
 
 #include "forms/chart.h"
@@ -9,7 +8,6 @@
 #include "forms/placement.h"
 #include "qt/form_widgets.h"
 #include "qt/look.h"
-#include "qt/window_manager_hints.h"
 
 Form2::Form2() { CreateControls(); }
 
@@ -32,20 +30,4 @@ QString Form2::ChartText() {
     }
     return QStringLiteral("Scores, highest first. ") + bars.join(QStringLiteral("; ")) +
            QLatin1Char('.');
-}
-
-void Form2::PlaceBeside(const QWidget& mainWindow) {
-    // Places are worked out for the frame; the window is moved by its client
-    // area, which lies inside the frame.
-    const QMargins frame = kavro::ExpectedFrameMargins(*this);
-    const QSize outer = size().grownBy(frame);
-    const QScreen* screen = mainWindow.screen();
-    const QRect mainFrame = mainWindow.frameGeometry();
-    const QRect available =
-        screen ? screen->availableGeometry() : mainFrame.united(QRect(mainFrame.topRight(), outer));
-    const kavro::forms::ScreenPoint place = kavro::forms::StatisticsWindowPlace(
-        {.frame = kavro::ToScreenRect(mainFrame),
-         .client = kavro::ToScreenRect(mainWindow.geometry())},
-        {outer.width(), outer.height()}, kavro::ToScreenRect(available));
-    move(place.x + frame.left(), place.y + frame.top());
 }

@@ -11,10 +11,6 @@ class Form2 : public QWidget {
   public:
     Form2();
 
-    // Places the window just to the right of the main window, or wherever it
-    // fits on that screen.
-    void PlaceBeside(const QWidget& mainWindow);
-
     // The chart's bars as text: each system and its score, in the chart's
     // order.
     static QString ChartText();

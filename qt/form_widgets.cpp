@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/units.h"
 #include "qt/classic_style.h"
+#include "qt/colours.h"
+#include "qt/fonts.h"
 #include "qt/look.h"
 #include "qt/pictures.h"
+#include "qt/window_manager_hints.h"
 
 namespace kavro {
 namespace {
@@ -225,18 +229,18 @@ QString ObjectName(std::string_view controlName) {
     return name;
 }
 
-QFont MakeFont(const forms::Font& font) {
-    return MakeFont(FromUtf8(font.face), font.points, font.bold);
-}
-
 QRect ToPixels(const forms::TwipsRect& place) {
-    return TwipsRect(place.left, place.top, place.width, place.height);
+    using forms::TwipsToPixels;
+    return QRect(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
+                 TwipsToPixels(place.height));
 }
 
 void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type) {
     window.setObjectName(FromUtf8(form.name));
     window.setWindowTitle(FromUtf8(form.caption));
-    MakeFixedWindow(window, type, form.clientWidth, form.clientHeight);
+    MakeFixedWindow(window, type, form.clientWidth, form.clientHeight,
+                    form.border == forms::Border::FixedDialog);
+    if (!form.taskbarButton) KeepOffTaskbar(window);
     window.setWindowIcon(IconOf(form.icon));
     ApplyColours(window, form.background, forms::DefaultColour, QPalette::Window,
                  QPalette::WindowText);

@@ -39,8 +39,8 @@ class FormControls {
     std::vector<QWidget*> widgets_;
 };
 
-// Gives `window` the data's name, caption, fixed client area, icon and
-// background colour, as a top-level window of `type`.
+// Gives `window` the data's name, caption, fixed client area and frame, icon,
+// background colour and taskbar button, as a top-level window of `type`.
 void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type);
 
 // Makes every control of `form` on `window` and sets the Tab order.
@@ -48,9 +48,6 @@ FormControls CreateControls(QWidget& window, const forms::Window& form);
 
 // Draws the window's lines and outlines, which lie below its controls.
 void PaintLines(QPainter& painter, const forms::Window& form);
-
-// The data's font as a QFont.
-QFont MakeFont(const forms::Font& font);
 
 // A rectangle given in twips, in Qt's device-independent pixels.
 QRect ToPixels(const forms::TwipsRect& place);

@@ -14,9 +14,11 @@
 #include "forms/frm_about.h"
 #include "launcher/sys_info_launcher.h"
 #include "qt/accessibility.h"
+#include "qt/fonts.h"
 #include "qt/form_widgets.h"
 #include "qt/look.h"
 #include "qt/window_manager_hints.h"
+#include "qt/window_placement.h"
 
 namespace frm_about = kavro::forms::frm_about;
 
@@ -25,7 +27,7 @@ frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform
     CreateControls();
     ConnectSignals();
     Form_Load();
-    kavro::CentreOnScreen(*this);
+    kavro::PlaceOnLoad(*this, frm_about::Form, nullptr);
 }
 
 frmAbout::~frmAbout() {
@@ -42,9 +44,8 @@ void frmAbout::CreateControls() {
     // above all the program's other windows or hide while the program is
     // inactive; nor transient for the main window, which they would keep
     // below it, hidden behind this larger dialog for good. Only the taskbar
-    // and the pager leave it out.
+    // and the pager leave it out, as its data says.
     kavro::SetUpWindow(*this, frm_about::Form, Qt::Window);
-    kavro::KeepOffTaskbar(*this);
     // The last window open keeps the program running, this one too.
     setAttribute(Qt::WA_QuitOnClose, true);
 

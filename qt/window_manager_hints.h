@@ -9,10 +9,10 @@ class QWidget;
 
 namespace kavro {
 
-// Asks for a title bar with a system menu and a close box only: no
-// minimise, maximise or resize. Call after the window's flags are set and
-// before it is first shown.
-void AskForCloseBoxOnly(QWidget& window);
+// Asks for a title bar with a close box only: no minimise, maximise or
+// resize; and a window menu button unless the window has a dialog's frame.
+// Call after the window's flags are set and before it is first shown.
+void AskForCloseBoxOnly(QWidget& window, bool dialogFrame);
 
 // Keeps the window off the taskbar and the pager. Call before it is first
 // shown.

@@ -7,7 +7,7 @@
 
 namespace kavro {
 
-void AskForCloseBoxOnly(QWidget&) {}
+void AskForCloseBoxOnly(QWidget&, bool) {}
 
 void KeepOffTaskbar(QWidget&) {}
 

@@ -59,7 +59,7 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-void AskForCloseBoxOnly(QWidget& window) {
+void AskForCloseBoxOnly(QWidget& window, bool dialogFrame) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     // flags, functions, decorations, input mode, status
@@ -67,7 +67,7 @@ void AskForCloseBoxOnly(QWidget& window) {
     constexpr std::uint32_t kMove = 0x4, kClose = 0x20;
     constexpr std::uint32_t kBorder = 0x2, kTitle = 0x8, kMenu = 0x10;
     const std::array<std::uint32_t, 5> hints{kFunctionsAndDecorations, kMove | kClose,
-                                             kBorder | kTitle | kMenu, 0, 0};
+                                             kBorder | kTitle | (dialogFrame ? 0 : kMenu), 0, 0};
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.winId()), motif, motif, 32, hints.size(),

@@ -26,7 +26,7 @@ void Form1::FillList() {
 }
 
 void Form1::Show(int showCommand) {
-    CentreOnScreen();
+    PlaceOnLoad(nullptr);
     ShowWindow(Hwnd(), showCommand);
     UpdateWindow(Hwnd());
     SetForegroundWindow(Hwnd());

@@ -6,14 +6,14 @@ namespace kavro::win32 {
 
 Form2::Form2(Program& program) : FormWindow(forms::form2::Form, program) {}
 
-std::unique_ptr<Form2> Form2::Load(Program& program) {
+std::unique_ptr<Form2> Form2::Load(Program& program, HWND owner) {
     std::unique_ptr<Form2> window(new Form2(program));
-    if (!window->Create(L"KavroForm2", nullptr)) return nullptr;
+    if (!window->Create(L"KavroForm2", owner)) return nullptr;
     return window;
 }
 
 void Form2::Show(HWND mainWindow) {
-    PlaceBeside(mainWindow);
+    PlaceOnLoad(mainWindow);
     ShowWindow(Hwnd(), SW_SHOW);
     SetForegroundWindow(Hwnd());
 }

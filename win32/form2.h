@@ -9,7 +9,8 @@ namespace kavro::win32 {
 
 class Form2 : public FormWindow {
   public:
-    static std::unique_ptr<Form2> Load(Program& program);
+    // `owner` owns the window where its data keeps it off the taskbar.
+    static std::unique_ptr<Form2> Load(Program& program, HWND owner);
     // Shows it beside the main window, or centred when there is none.
     void Show(HWND mainWindow);
 

@@ -35,7 +35,8 @@ DWORD WindowStyle(const forms::Window& window) {
 }
 
 DWORD WindowExStyle(const forms::Window& window) {
-    return window.border == forms::Border::FixedDialog ? WS_EX_DLGMODALFRAME : 0;
+    return (window.border == forms::Border::FixedDialog ? WS_EX_DLGMODALFRAME : 0) |
+           (window.taskbarButton ? WS_EX_APPWINDOW : 0);
 }
 
 struct ControlClass {
@@ -168,8 +169,10 @@ bool FormWindow::Create(const wchar_t* className, HWND owner) {
         if (RegisterClassExW(&windowClass) == 0) return false;
     }
     const std::wstring caption = Widen(data_.caption);
+    // An owned window has no taskbar button of its own.
+    const HWND windowOwner = data_.taskbarButton ? nullptr : owner;
     return CreateWindowExW(WindowExStyle(data_), className, caption.c_str(), WindowStyle(data_),
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, windowOwner,
                            nullptr, instance, this) != nullptr;
 }
 
@@ -799,6 +802,14 @@ forms::ScreenRect ToScreenRect(const RECT& rect) {
 }
 
 }  // namespace
+
+void FormWindow::PlaceOnLoad(HWND mainWindow) {
+    if (data_.centred || mainWindow == nullptr) {
+        CentreOnScreen();
+    } else {
+        PlaceBeside(mainWindow);
+    }
+}
 
 void FormWindow::CentreOnScreen() {
     RECT frame;

@@ -73,7 +73,8 @@ class FormWindow {
     FormWindow(const forms::Window& data, Program& program);
 
     // Registers the window class `className` once and makes the window,
-    // hidden, with its controls.
+    // hidden, with its controls; owned by `owner` where the window has no
+    // taskbar button of its own.
     bool Create(const wchar_t* className, HWND owner);
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -84,6 +85,8 @@ class FormWindow {
 
     void SetControlText(forms::ControlRef control, std::string_view utf8);
     void SetControlFont(forms::ControlRef control, const forms::Font& font);
+    // Places the window as its data says: centred, or beside `mainWindow`.
+    void PlaceOnLoad(HWND mainWindow);
     void CentreOnScreen();
     // Places the statistics window beside the main window `other`, as the
     // shared placement says; centred where `other` is not shown.

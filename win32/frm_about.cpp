@@ -17,7 +17,7 @@ std::unique_ptr<FrmAbout> FrmAbout::Load(Program& program, HWND owner) {
 }
 
 void FrmAbout::Show() {
-    CentreOnScreen();
+    PlaceOnLoad(nullptr);
     ShowWindow(Hwnd(), SW_SHOW);
     SetForegroundWindow(Hwnd());
     SetFocus(Control(forms::frm_about::cmdOK));

@@ -74,8 +74,9 @@ void Program::ShowStatistics() {
         form2_->BringToFront();
         return;
     }
-    form2_ = Form2::Load(*this);
-    if (form2_) form2_->Show(MainWindow() != nullptr ? MainWindow()->Hwnd() : nullptr);
+    const HWND mainWindow = MainWindow() != nullptr ? MainWindow()->Hwnd() : nullptr;
+    form2_ = Form2::Load(*this, mainWindow);
+    if (form2_) form2_->Show(mainWindow);
 }
 
 void Program::Exit() {

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "forms/form1.h"
+#include "qt/colours.h"
 #include "qt/form1.h"
 #include "qt/form_widgets.h"
 #include "qt/look.h"

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "qt/form2.h"
+#include "qt/window_placement.h"
 #include "support/window_testing.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(Form2Window, IsPlacedBesideTheMainWindowOnTheScreen) {
         QWidget main;
         main.setGeometry(QRect(mainPlace, mainSize));
         Form2 form;
-        form.PlaceBeside(main);
+        kavro::PlaceBeside(form, main);
         const QRect placed = form.geometry();
         EXPECT_TRUE(screen.contains(placed)) << mainPlace.x() << "," << mainPlace.y();
         EXPECT_FALSE(placed.intersects(main.geometry())) << mainPlace.x() << "," << mainPlace.y();

@@ -138,13 +138,17 @@ struct FaceCase {
     const wchar_t* chosen;
 };
 
-TEST(FaceTest, ScriptFaceFallsBackToTheNearestScriptFaceThenToThePlainFace) {
+TEST(FaceTest, AMissingFaceGivesWayToItsNearestSubstitute) {
     const FaceCase cases[] = {
         {"BrushScript BT", {L"BrushScript BT", L"Kaushan Script"}, L"BrushScript BT"},
         {"BrushScript BT", {L"Kaushan Script", L"Segoe Script"}, L"Segoe Script"},
         {"BrushScript BT", {L"Kaushan Script"}, L"Kaushan Script"},
         {"BrushScript BT", {}, L"MS Sans Serif"},
         {"MS Serif", {}, L"MS Serif"},
+        {"MS Serif", {L"MS Serif", L"Liberation Serif"}, L"MS Serif"},
+        {"MS Serif", {L"Times New Roman", L"Liberation Serif"}, L"Liberation Serif"},
+        {"MS Sans Serif", {L"Arial", L"Microsoft Sans Serif"}, L"Microsoft Sans Serif"},
+        {"Arial", {L"Liberation Sans"}, L"Liberation Sans"},
     };
     for (const FaceCase& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -424,7 +428,8 @@ TEST_P(RunTest, CaptionIsPaintedBeforeTheRunAndTheResultShownAfterIt) {
         EXPECT_EQ(Text(MainControl("Label1")), GetParam().ratingText);
         EXPECT_EQ(Text(start), "Thank you");
         const LOGFONTW font = FontOf(MainControl("Label1"));
-        EXPECT_EQ(Narrow(font.lfFaceName), "MS Serif");
+        // "MS Serif", or the serif face that stands in for it.
+        EXPECT_EQ(font.lfFaceName, FaceToUse("MS Serif"));
         EXPECT_EQ(font.lfHeight, -std::lround(8.0 * Main().Dpi() / 72.0));
         EXPECT_LT(font.lfWeight, FW_BOLD);
     }
