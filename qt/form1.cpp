@@ -11,6 +11,7 @@
 #include "forms/announcements.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
+#include "forms/frm_about.h"
 #include "qt/accessibility.h"
 #include "qt/announcement.h"
 #include "qt/colours.h"
@@ -30,7 +31,6 @@ Form1::Form1(Form1Hooks hooks) : hooks_(std::move(hooks)), readerGrace_(hooks_.G
     CreateControls();
     ConnectSignals();
     Form_Load();
-    kavro::PlaceOnLoad(*this, form1::Form, nullptr);
 }
 
 Form1::~Form1() {
@@ -122,18 +122,18 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() {
-    kavro::ShowOnce(about_, [this] {
-        return new frmAbout(hooks_.Beep, hooks_.SysInfoPlatform ? *hooks_.SysInfoPlatform
-                                                                : kavro::SystemPlatform());
-    });
+    kavro::ShowOnce(
+        about_,
+        [this] {
+            return new frmAbout(hooks_.Beep, hooks_.SysInfoPlatform ? *hooks_.SysInfoPlatform
+                                                                    : kavro::SystemPlatform());
+        },
+        kavro::forms::frm_about::Form, this);
 }
 
 void Form1::Command4_Click() {
-    kavro::ShowOnce(statistics_, [this] {
-        auto* statistics = new Form2;
-        kavro::PlaceOnLoad(*statistics, kavro::forms::form2::Form, this);
-        return statistics;
-    });
+    kavro::ShowOnce(
+        statistics_, [] { return new Form2; }, kavro::forms::form2::Form, this);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

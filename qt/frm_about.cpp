@@ -27,7 +27,6 @@ frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform
     CreateControls();
     ConnectSignals();
     Form_Load();
-    kavro::PlaceOnLoad(*this, frm_about::Form, nullptr);
 }
 
 frmAbout::~frmAbout() {

@@ -1,9 +1,7 @@
 // What every KAVRO window shares in Qt: the program's look (style, fonts,
-// windows as screen readers see them), fixed-size top-level windows, and the
-// way a window is shown at most once.
+// windows as screen readers see them) and fixed-size top-level windows.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 namespace kavro {
@@ -18,21 +16,5 @@ void ApplyProgramLook();
 // a dialog's frame (no window menu button) where `dialogFrame` says so.
 void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int heightTwips,
                      bool dialogFrame = false);
-
-// Shows the window held in `slot`, making it first with `create` when there
-// is none. A window made here is deleted when it is closed, which empties
-// the slot; an open one is only brought to the front, unminimised.
-template <typename Window, typename Create>
-void ShowOnce(QPointer<Window>& slot, Create create) {
-    if (!slot) {
-        slot = create();
-        slot->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    // Brought to the front means visible, also after the user minimised it.
-    slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
-}
 
 }  // namespace kavro

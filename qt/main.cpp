@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "forms/form1.h"
 #include "qt/form1.h"
 #include "qt/graphical_session.h"
 #include "qt/look.h"
+#include "qt/window_placement.h"
 
 namespace {
 
@@ -50,6 +52,6 @@ int main(int argc, char** argv) {
     kavro::ApplyProgramLook();
 
     Form1 form;
-    form.show();
+    kavro::ShowPlaced(form, kavro::forms::form1::Form, nullptr);
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
 
 class QWidget;
 
@@ -20,7 +21,14 @@ void KeepOffTaskbar(QWidget& window);
 
 // The frame the window manager will put around the window, before it is
 // shown, so that a window can be placed frame and all; empty where the
-// window manager does not say.
+// window manager has not said, or does not say.
 QMargins ExpectedFrameMargins(QWidget& window);
+
+// Calls `framed` once the window manager has said what frame it puts around
+// `window`, or once it is clear that it will not: at once where that is
+// known already, or the platform has no such question. The first window asks
+// the window manager, and the program goes on while it answers; a window
+// manager that gives no answer within half a second is not asked again.
+void WhenFrameKnown(QWidget& window, std::function<void()> framed);
 
 }  // namespace kavro

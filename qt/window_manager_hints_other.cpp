@@ -11,6 +11,8 @@ void AskForCloseBoxOnly(QWidget&, bool) {}
 
 void KeepOffTaskbar(QWidget&) {}
 
+void WhenFrameKnown(QWidget&, std::function<void()> framed) { framed(); }
+
 QMargins ExpectedFrameMargins(QWidget& window) {
     // Qt computes a native frame from the window's style once it exists.
     window.winId();

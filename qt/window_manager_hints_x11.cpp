@@ -1,18 +1,25 @@
 // On X11, Qt asks for resizing in the Motif hints of every window and has no
 // flag for the taskbar state, so both are written here as properties of the
-// native window before it is mapped. Elsewhere (Wayland, offscreen) nothing
-// is written.
+// native window before it is mapped. The frame the window manager will draw
+// is asked of it with _NET_REQUEST_FRAME_EXTENTS; its answer, a property
+// change on the window, is caught among Qt's events, with a timer as the
+// limit. Elsewhere (Wayland, offscreen) nothing is written or asked.
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
-#include <thread>
+#include <utility>
+#include <vector>
 
 #include "qt/window_manager_hints.h"
 
@@ -88,65 +95,117 @@ void KeepOffTaskbar(QWidget& window) {
     xcb_flush(connection);
 }
 
-QMargins ExpectedFrameMargins(QWidget& window) {
-    // Every KAVRO window asks for the same decorations, so the window
-    // manager's first answer holds for all of them: only the first window
-    // waits, and only as long as the window manager takes to answer. One
-    // that never answers is not asked again.
-    enum class Known { NotYet, Margins, NoAnswer };
-    static Known known = Known::NotYet;
-    static QMargins deviceMargins;
-    const double ratio = window.devicePixelRatioF();
-    const auto inPlacingUnits = [ratio] {
-        // Device pixels, while Qt places windows in device-independent ones.
-        return QMargins(qRound(deviceMargins.left() / ratio), qRound(deviceMargins.top() / ratio),
-                        qRound(deviceMargins.right() / ratio),
-                        qRound(deviceMargins.bottom() / ratio));
-    };
-    if (known == Known::Margins) return inPlacingUnits();
-    if (known == Known::NoAnswer) return {};
+namespace {
 
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return {};
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !WindowManagerSupports(connection, root, request)) {
-        known = Known::NoAnswer;
-        return {};
+// What the program knows of the window manager's frames. Every KAVRO window
+// asks for the same decorations, so the first answer holds for all of them.
+class FrameExtents : public QAbstractNativeEventFilter {
+  public:
+    static FrameExtents& Instance() {
+        static FrameExtents* instance = new FrameExtents;
+        return *instance;
     }
 
-    // The window manager answers by setting _NET_FRAME_EXTENTS on the
-    // unmapped window: left, right, top, bottom.
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    QMargins Margins(const QWidget& window) const {
+        if (known_ != Known::Margins) return {};
+        // Device pixels, while Qt places windows in device-independent ones.
+        const double ratio = window.devicePixelRatioF();
+        return QMargins(qRound(deviceMargins_.left() / ratio), qRound(deviceMargins_.top() / ratio),
+                        qRound(deviceMargins_.right() / ratio),
+                        qRound(deviceMargins_.bottom() / ratio));
+    }
 
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (std::chrono::steady_clock::now() < deadline) {
+    void WhenKnown(QWidget& window, std::function<void()> framed) {
+        if (known_ != Known::NotYet) {
+            framed();
+            return;
+        }
+        waiting_.push_back({QPointer<QWidget>(&window), std::move(framed)});
+        if (!asked_) Ask(window);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (known_ != Known::NotYet || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window != window_ || change->atom != extentsAtom_) return false;
+        // Read once Qt is done with the event.
+        QTimer::singleShot(0, qApp, [] { Instance().ReadAnswer(); });
+        return false;
+    }
+
+  private:
+    enum class Known { NotYet, Margins, NoAnswer };
+
+    void Ask(QWidget& window) {
+        asked_ = true;
+        xcb_connection_t* connection = X11Connection();
+        if (!connection) return Settle(Known::NoAnswer);
+        window_ = static_cast<xcb_window_t>(window.winId());
+        const xcb_window_t root = RootOf(connection, window_);
+        const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        extentsAtom_ = Atom(connection, "_NET_FRAME_EXTENTS");
+        if (root == XCB_WINDOW_NONE || !WindowManagerSupports(connection, root, request)) {
+            return Settle(Known::NoAnswer);
+        }
+        qApp->installNativeEventFilter(this);
+        // The window manager answers by setting _NET_FRAME_EXTENTS on the
+        // unmapped window.
+        xcb_client_message_event_t ask{};
+        ask.response_type = XCB_CLIENT_MESSAGE;
+        ask.format = 32;
+        ask.window = window_;
+        ask.type = request;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&ask));
+        xcb_flush(connection);
+        QTimer::singleShot(500, qApp, [] {
+            if (Instance().known_ == Known::NotYet) Instance().Settle(Known::NoAnswer);
+        });
+    }
+
+    void ReadAnswer() {
+        xcb_connection_t* connection = X11Connection();
+        if (known_ != Known::NotYet || !connection) return;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4),
+            connection,
+            xcb_get_property(connection, 0, window_, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4),
             nullptr);
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+            // left, right, top, bottom
             const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            deviceMargins = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
-                                     static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+            deviceMargins_ = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                                      static_cast<int>(sides[1]), static_cast<int>(sides[3]));
             std::free(reply);
-            known = Known::Margins;
-            return inPlacingUnits();
+            return Settle(Known::Margins);
         }
         std::free(reply);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    known = Known::NoAnswer;
-    return {};
+
+    void Settle(Known known) {
+        known_ = known;
+        if (qApp) qApp->removeNativeEventFilter(this);
+        for (auto& [window, framed] : std::exchange(waiting_, {})) {
+            if (window) framed();
+        }
+    }
+
+    Known known_ = Known::NotYet;
+    bool asked_ = false;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+    xcb_atom_t extentsAtom_ = XCB_ATOM_NONE;
+    QMargins deviceMargins_;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> waiting_;
+};
+
+}  // namespace
+
+QMargins ExpectedFrameMargins(QWidget& window) { return FrameExtents::Instance().Margins(window); }
+
+void WhenFrameKnown(QWidget& window, std::function<void()> framed) {
+    FrameExtents::Instance().WhenKnown(window, std::move(framed));
 }
 
 }  // namespace kavro

@@ -11,10 +11,11 @@ namespace {
 
 forms::FrameSize ToFrameSize(const QSize& size) { return {size.width(), size.height()}; }
 
-// Moves the window so that its frame's top left corner is at `place`: a
-// window is moved by its client area, which lies inside the frame.
+// Moves the window so that its frame's top left corner is at `place`. The
+// client area is what is placed, inside the frame: Qt's move() would take
+// the frame's corner once it knows the frame, and the client's before.
 void MoveFrameTo(QWidget& window, const QMargins& frame, forms::ScreenPoint place) {
-    window.move(place.x + frame.left(), place.y + frame.top());
+    window.setGeometry(QRect(QPoint(place.x + frame.left(), place.y + frame.top()), window.size()));
 }
 
 }  // namespace
@@ -49,6 +50,23 @@ void PlaceOnLoad(QWidget& window, const forms::Window& form, const QWidget* main
     } else {
         PlaceBeside(window, *mainWindow);
     }
+}
+
+void ShowPlaced(QWidget& window, const forms::Window& form, const QWidget* mainWindow) {
+    QPointer<QWidget> shown(&window);
+    QPointer<const QWidget> main(mainWindow);
+    WhenFrameKnown(window, [shown, &form, main] {
+        if (!shown) return;
+        PlaceOnLoad(*shown, form, main.data());
+        BringToFront(*shown);
+    });
+}
+
+void BringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 }  // namespace kavro
