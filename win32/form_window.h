@@ -1,31 +1,31 @@
-// A top-level window built from its table in forms/: the window itself, its
-// standard controls, their fonts, colours and tooltips, the tab order, and
-// the lines and pictures painted on it.
+// The plumbing of a top-level window built from its table in forms/: the
+// window and its standard controls, their tooltips and tab order, and the
+// messages that reach them.
 //
 // Data flow: forms::Window -> Create (window class, hidden window) ->
-//            OnCreate (controls, fonts, tooltips, tab order) -> LayOut at
-//            the window's dpi. WM_DPICHANGED makes fonts and pictures again
-//            and lays out anew. A click reaches ControlClicked with the
-//            control's reference, and the derived window calls its handler
-//            (Command1_Click...).
+//            OnCreate (controls, from control_kinds.h; tooltips, tab order)
+//            -> ApplyDpi (pictures and fonts for the DPI, form_layout.h's
+//            places) -> FormPainter paints what the window draws itself.
+//            WM_DPICHANGED applies the new DPI. A click reaches
+//            ControlClicked with the control's reference, and the derived
+//            window calls its handler (Command1_Click...).
 //
 // Each derived window has its own window class. Its window procedure only
-// dispatches: HandleMessage cracks the messages with windowsx.h and passes
-// what it does not handle itself on to this class.
+// dispatches: HandleMessage cracks the messages with windowsx.h to small
+// handlers, and passes what it does not handle itself on to this class.
 #pragma once
 
 #include <windows.h>
 #include <windowsx.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/form_data.h"
-#include "forms/units.h"
+#include "win32/form_painter.h"
 #include "win32/handles.h"
-#include "win32/pictures.h"
+#include "win32/tooltips.h"
 
 // windowsx.h has no cracker for this one.
 #define HANDLE_WM_DPICHANGED(hwnd, wParam, lParam, fn) \
@@ -37,14 +37,6 @@ class Program;
 
 // Ids below this one are the dialog manager's own (IDOK, IDCANCEL).
 inline constexpr int FirstControlId = 100;
-
-// Twips to pixels on a screen of `dpi`: 1440 twips to the inch.
-inline int TwipsToPixels(int twips, UINT dpi) {
-    return forms::TwipsToPixels(twips, static_cast<int>(dpi));
-}
-
-// The colour shown for `colour`, or `fallback` where it is the default.
-COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback);
 
 class FormWindow {
   public:
@@ -110,30 +102,23 @@ class FormWindow {
     void OnPaint(HWND hwnd);
     HBRUSH OnCtlColor(HWND hwnd, HDC dc, HWND child, int type);
     void OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item);
+    LRESULT OnGetDefId();
     void OnActivate(HWND hwnd, UINT state, HWND other, BOOL minimized);
     void OnDpiChanged(HWND hwnd, UINT dpi, const RECT* suggested);
     void OnSysColorChange(HWND hwnd);
 
     static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR window);
-    void PaintFrame(const ControlState& control, HDC dc);
     void CreateControls();
     void AddTooltips();
     void SetTabOrder();
     void ApplyDpi();
-    UniqueFont MakeControlFont(const ControlState& control) const;
     void LayOut();
     void SetWindowIcons();
-    void PaintBackground(HDC dc, const RECT& area);
-    void DrawImage(const ControlState& control, const DRAWITEMSTRUCT& item);
-    void DrawCaptionButton(const ControlState& control, const DRAWITEMSTRUCT& item);
-    void DrawGraphicalButton(const ControlState& control, const DRAWITEMSTRUCT& item);
-    HBRUSH Brush(COLORREF colour);
     const ControlState* Find(std::string_view name) const;
     const ControlState* Find(HWND control) const;
     const forms::Control* ControlWithRole(forms::Role role) const;
     int IdOf(const ControlState& control) const;
-    RECT PlaceInClient(const forms::Control& control) const;
     // The first control the Tab key stops at.
     HWND FirstTabStop() const;
 
@@ -141,12 +126,9 @@ class FormWindow {
     HWND hwnd_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<ControlState> controls_;
-    std::vector<std::wstring> tooltipTexts_;
-    HWND tooltip_ = nullptr;
+    Tooltips tooltips_;
     HWND lastFocus_ = nullptr;
-    std::map<COLORREF, UniqueBrush> brushes_;
-    std::map<forms::Picture, Bitmap> bitmaps_;
-    std::map<forms::Picture, UniqueIcon> icons_;
+    FormPainter painter_;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
 };

@@ -132,6 +132,69 @@ TEST_P(LayoutTest, EveryControlSitsAtItsPlaceInTwipsWithItsFont) {
 
 INSTANTIATE_TEST_SUITE_P(Dpi, LayoutTest, ::testing::Values(96u, 120u, 144u, 192u));
 
+// Places in pixels, written out for each DPI: the client areas, and
+// controls at the window's top level, inside a frame and at its foot.
+struct PixelPlaceCase {
+    UINT dpi;
+    const char* window;
+    const char* control;  // empty: the client area
+    RECT place;           // left, top, right, bottom in the client area
+};
+
+constexpr PixelPlaceCase PixelPlaces[] = {
+    {96, "Form1", "", {0, 0, 312, 228}},
+    {96, "Form1", "Command1", {32, 40, 145, 73}},
+    {96, "Form1", "Label3(0)", {16, 128, 153, 145}},
+    {96, "Form1", "List1", {16, 152, 297, 208}},
+    {96, "frmAbout", "", {0, 0, 546, 238}},
+    {96, "frmAbout", "cmdOK", {288, 184, 372, 207}},
+    {120, "Form1", "", {0, 0, 390, 285}},
+    {120, "Form1", "Command1", {40, 50, 181, 91}},
+    {120, "Form1", "Label3(0)", {20, 160, 191, 181}},
+    {120, "Form1", "List1", {20, 190, 371, 260}},
+    {120, "frmAbout", "", {0, 0, 683, 298}},
+    {120, "frmAbout", "cmdOK", {360, 230, 465, 259}},
+    {144, "Form1", "", {0, 0, 468, 342}},
+    {144, "Form1", "Command1", {48, 60, 218, 110}},
+    {144, "Form1", "Label3(0)", {24, 192, 230, 218}},
+    {144, "Form1", "List1", {24, 228, 446, 312}},
+    {144, "frmAbout", "", {0, 0, 819, 357}},
+    {144, "frmAbout", "cmdOK", {432, 276, 558, 311}},
+    {192, "Form1", "", {0, 0, 624, 456}},
+    {192, "Form1", "Command1", {64, 80, 290, 146}},
+    {192, "Form1", "Label3(0)", {32, 256, 306, 290}},
+    {192, "Form1", "List1", {32, 304, 594, 416}},
+    {192, "frmAbout", "", {0, 0, 1092, 476}},
+    {192, "frmAbout", "cmdOK", {576, 368, 744, 414}},
+};
+
+TEST_P(LayoutTest, PlacesInPixelsAreAsWrittenOut) {
+    const UINT dpi = GetParam();
+    for (FormWindow* window : OpenEveryWindow()) {
+        RECT frame;
+        GetWindowRect(window->Hwnd(), &frame);
+        SendMessageW(window->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        for (const PixelPlaceCase& expected : PixelPlaces) {
+            if (expected.dpi != dpi || window->Data().name != expected.window) continue;
+            SCOPED_TRACE(std::string(expected.window) + " " + expected.control);
+            RECT place;
+            if (*expected.control == '\0') {
+                // The window's own DPI sizes the client area; a DPI it was
+                // only told of sizes the controls.
+                if (dpi != GetDpiForWindow(window->Hwnd())) continue;
+                GetClientRect(window->Hwnd(), &place);
+            } else {
+                place = PlaceInClient(window->Hwnd(), window->Control(expected.control));
+            }
+            EXPECT_EQ(place.left, expected.place.left);
+            EXPECT_EQ(place.top, expected.place.top);
+            EXPECT_EQ(place.right, expected.place.right);
+            EXPECT_EQ(place.bottom, expected.place.bottom);
+        }
+    }
+}
+
 struct FaceCase {
     const char* face;
     std::vector<std::wstring> onTheSystem;
@@ -222,14 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BackgroundCase{"NotStretchedAt72", 96, 72, {300, 10}, RGB(0, 255, 0)}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(WindowTest, EveryControlIsAStandardControlWithItsTextAndStyle) {
+TEST_F(WindowTest, EveryControlShowsItsTextAndStopsTabWhereItsDataSays) {
     for (FormWindow* window : OpenEveryWindow()) {
         SCOPED_TRACE(std::string(window->Data().name));
         for (const forms::Control& control : window->Data().controls) {
             SCOPED_TRACE(std::string(control.name));
             const HWND child = window->Control(control.name);
-            wchar_t className[32]{};
-            GetClassNameW(child, className, 32);
             const LONG style = GetWindowLongW(child, GWL_STYLE);
             EXPECT_EQ((style & WS_TABSTOP) != 0, control.tabIndex >= 0);
             // What a screen reader reads: the caption, or the name of a
@@ -239,45 +300,90 @@ TEST_F(WindowTest, EveryControlIsAStandardControlWithItsTextAndStyle) {
             if (!text.empty()) {
                 EXPECT_EQ(Text(child), text);
             }
-            switch (control.kind) {
-                case Kind::PushButton:
-                    EXPECT_STREQ(className, L"Button");
-                    // A bold caption is drawn by the window (see the
-                    // test of bold captions).
-                    EXPECT_EQ(style & BS_TYPEMASK, control.font.bold ? BS_OWNERDRAW
-                                                   : control.role == forms::Role::None
-                                                       ? BS_PUSHBUTTON
-                                                       : BS_DEFPUSHBUTTON);
-                    break;
-                case Kind::GraphicalButton:
-                    EXPECT_STREQ(className, L"Button");
-                    EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW);
-                    break;
-                case Kind::Frame:
-                    EXPECT_STREQ(className, L"Button");
-                    EXPECT_EQ(style & BS_TYPEMASK, BS_GROUPBOX);
-                    break;
-                case Kind::Label:
-                    EXPECT_STREQ(className, L"Static");
-                    EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER,
-                              control.align == forms::Align::Centre);
-                    EXPECT_EQ((style & WS_BORDER) != 0, control.border);
-                    break;
-                case Kind::TextBox:
-                    EXPECT_STREQ(className, L"Edit");
-                    EXPECT_EQ((style & ES_RIGHT) != 0, control.align == forms::Align::Right);
-                    EXPECT_EQ((style & WS_BORDER) != 0, control.border);
-                    break;
-                case Kind::ListBox:
-                    EXPECT_STREQ(className, L"ListBox");
-                    break;
-                case Kind::Image:
-                case Kind::PictureBox:
-                    EXPECT_STREQ(className, L"Static");
-                    break;
-            }
         }
     }
+}
+
+// What each control is, written out: its standard class, the type bits of
+// its style, whether the system draws its border, and the role a screen
+// reader is told.
+struct NamedControlCase {
+    const char* window;
+    const char* control;
+    const wchar_t* className;
+    LONG typeMask;
+    LONG type;
+    bool border;
+    LONG role;
+};
+
+constexpr LONG ButtonType = BS_TYPEMASK;
+constexpr LONG StaticType = SS_TYPEMASK;
+constexpr LONG EditAlign = ES_CENTER | ES_RIGHT;
+
+constexpr NamedControlCase NamedControls[] = {
+    {"Form1", "Image2", L"Static", StaticType, SS_OWNERDRAW, false, ROLE_SYSTEM_GRAPHIC},
+    {"Form1", "Image1", L"Static", StaticType, SS_OWNERDRAW, false, ROLE_SYSTEM_GRAPHIC},
+    {"Form1", "Command1", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"Form1", "Command3", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"Form1", "Command4", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"Form1", "Command2", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"Form1", "Text1", L"Edit", EditAlign, ES_RIGHT, false, ROLE_SYSTEM_TEXT},
+    {"Form1", "Frame1", L"Button", ButtonType, BS_GROUPBOX, false, ROLE_SYSTEM_GROUPING},
+    {"Form1", "Label3(0)", L"Static", StaticType, SS_CENTER, true, ROLE_SYSTEM_STATICTEXT},
+    {"Form1", "Label1", L"Static", StaticType, SS_CENTER, true, ROLE_SYSTEM_STATICTEXT},
+    {"Form1", "List1", L"ListBox", 0, 0, false, ROLE_SYSTEM_LIST},
+    {"Form2", "Label1", L"Static", StaticType, SS_CENTER, false, ROLE_SYSTEM_STATICTEXT},
+    {"Form2", "Image1", L"Static", StaticType, SS_OWNERDRAW, false, ROLE_SYSTEM_GRAPHIC},
+    {"frmAbout", "picIcon", L"Static", StaticType, SS_OWNERDRAW, false, ROLE_SYSTEM_GRAPHIC},
+    {"frmAbout", "lblTitle", L"Static", StaticType, SS_LEFTNOWORDWRAP, false,
+     ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label6", L"Static", StaticType, SS_LEFTNOWORDWRAP, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label1", L"Static", StaticType, SS_CENTER, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Frame1", L"Button", ButtonType, BS_GROUPBOX, false, ROLE_SYSTEM_GROUPING},
+    {"frmAbout", "Label2", L"Static", StaticType, SS_LEFT, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label3", L"Static", StaticType, SS_LEFTNOWORDWRAP, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label4", L"Static", StaticType, SS_LEFTNOWORDWRAP, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label5", L"Static", StaticType, SS_CENTER, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "cmdOK", L"Button", ButtonType, BS_DEFPUSHBUTTON, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"frmAbout", "cmdSysInfo", L"Button", ButtonType, BS_PUSHBUTTON, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"frmAbout", "Label8", L"Static", StaticType, SS_CENTER, true, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label7", L"Static", StaticType, SS_LEFT, true, ROLE_SYSTEM_STATICTEXT},
+};
+
+TEST_F(WindowTest, EveryControlIsItsStandardControlWithItsStyleAndRole) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    std::size_t controlCount = 0;
+    for (FormWindow* window : OpenEveryWindow()) {
+        controlCount += window->Data().controls.size();
+        for (const NamedControlCase& expected : NamedControls) {
+            if (window->Data().name != expected.window) continue;
+            SCOPED_TRACE(std::string(expected.window) + " " + expected.control);
+            const HWND child = window->Control(expected.control);
+            ASSERT_NE(child, nullptr);
+            wchar_t className[32]{};
+            GetClassNameW(child, className, 32);
+            EXPECT_STREQ(className, expected.className);
+            const LONG style = GetWindowLongW(child, GWL_STYLE);
+            EXPECT_EQ(style & expected.typeMask, expected.type);
+            EXPECT_EQ((style & WS_BORDER) != 0, expected.border);
+
+            IAccessible* accessible = nullptr;
+            ASSERT_EQ(AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
+                                                 __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&accessible)),
+                      S_OK);
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            VARIANT role{};
+            EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+            EXPECT_EQ(role.lVal, expected.role);
+            accessible->Release();
+        }
+    }
+    EXPECT_EQ(controlCount, std::size(NamedControls)) << "every control has its row";
+    CoUninitialize();
 }
 
 TEST_F(WindowTest, LabelsTextBoxesAndListsShowTheirColours) {
@@ -617,27 +723,7 @@ TEST_F(WindowTest, BoldButtonsShowTheirCaptionsInBold) {
     }
 }
 
-LONG ExpectedRole(Kind kind) {
-    switch (kind) {
-        case Kind::PushButton:
-        case Kind::GraphicalButton:
-            return ROLE_SYSTEM_PUSHBUTTON;
-        case Kind::Label:
-            return ROLE_SYSTEM_STATICTEXT;
-        case Kind::TextBox:
-            return ROLE_SYSTEM_TEXT;
-        case Kind::Frame:
-            return ROLE_SYSTEM_GROUPING;
-        case Kind::ListBox:
-            return ROLE_SYSTEM_LIST;
-        case Kind::Image:
-        case Kind::PictureBox:
-            return ROLE_SYSTEM_GRAPHIC;
-    }
-    return 0;
-}
-
-TEST_F(WindowTest, EveryControlHasItsRoleAndNameForAccessibilityTools) {
+TEST_F(WindowTest, EveryControlHasItsNameForAccessibilityTools) {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     for (FormWindow* window : OpenEveryWindow()) {
         SCOPED_TRACE(std::string(window->Data().name));
@@ -652,9 +738,6 @@ TEST_F(WindowTest, EveryControlHasItsRoleAndNameForAccessibilityTools) {
             VARIANT self{};
             self.vt = VT_I4;
             self.lVal = CHILDID_SELF;
-            VARIANT role{};
-            EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
-            EXPECT_EQ(role.lVal, ExpectedRole(control.kind));
             BSTR name = nullptr;
             accessible->get_accName(self, &name);
             const std::string expected = control.accessibleName.empty()

@@ -1,0 +1,268 @@
+#include "win32/form_painter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "forms/units.h"
+#include "win32/control_kinds.h"
+#include "win32/resource_ids.h"
+#include "win32/wide_text.h"
+
+namespace kavro::win32 {
+namespace {
+
+using forms::Kind;
+using forms::TwipsToPixels;
+
+// The size of an icon drawn on a control: 32 pixels at 96 dpi.
+constexpr int ControlIconPixels = 32;
+// DrawEdge's sunken and raised edges are two pixels wide.
+constexpr int EdgeWidth = 2;
+// A picture whose box is within this many pixels of its size is shown at its
+// natural size rather than blurred by scaling.
+constexpr int NaturalSizeSlack = 4;
+
+int Scaled(int pixels, UINT dpi) {
+    return MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+}
+
+}  // namespace
+
+COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback) {
+    switch (colour.source) {
+        case forms::Colour::Source::Fixed:
+            return RGB(colour.red, colour.green, colour.blue);
+        case forms::Colour::Source::SystemWindow:
+            return GetSysColor(COLOR_WINDOW);
+        case forms::Colour::Source::SystemHighlightText:
+            return GetSysColor(COLOR_HIGHLIGHTTEXT);
+        case forms::Colour::Source::Default:
+            break;
+    }
+    return fallback;
+}
+
+void FormPainter::LoadPictures(UINT dpi) {
+    bitmaps_.clear();
+    icons_.clear();
+    if (data_.backgroundPicture != forms::Picture::None) {
+        bitmaps_[data_.backgroundPicture] = LoadPictureBitmap(data_.backgroundPicture, dpi);
+    }
+    for (const forms::Control& control : data_.controls) {
+        if (control.picture == forms::Picture::None) continue;
+        if (IsIconPicture(control.picture)) {
+            icons_[control.picture] =
+                LoadPictureIcon(control.picture, Scaled(ControlIconPixels, dpi));
+        } else {
+            bitmaps_[control.picture] = LoadPictureBitmap(control.picture, dpi);
+        }
+    }
+}
+
+HICON FormPainter::Icon(forms::Picture picture) const {
+    const auto icon = icons_.find(picture);
+    return icon == icons_.end() ? nullptr : icon->second.get();
+}
+
+UniqueIcon FormPainter::WindowIcon(int pixels) const {
+    // The main window's icon is the program's own, in the sizes and colours
+    // drawn for title bars and task bars.
+    if (data_.icon == forms::Picture::Chip) {
+        return UniqueIcon(
+            static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_KAVRO),
+                                          IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR)));
+    }
+    return LoadPictureIcon(data_.icon, pixels);
+}
+
+HBRUSH FormPainter::ControlColours(const forms::Control& data, HDC dc) {
+    if (data.kind == Kind::PushButton) return nullptr;
+    const bool isInput = data.kind == Kind::TextBox || data.kind == Kind::ListBox;
+    if (data.background == forms::DefaultColour && data.foreground == forms::DefaultColour &&
+        (isInput || data_.background == forms::DefaultColour)) {
+        return nullptr;
+    }
+    const COLORREF background =
+        ResolveColour(data.background, isInput ? GetSysColor(COLOR_WINDOW) : WindowBackground());
+    const COLORREF text =
+        ResolveColour(data.foreground, GetSysColor(isInput ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+    SetTextColor(dc, text);
+    SetBkColor(dc, background);
+    return Brush(background);
+}
+
+COLORREF FormPainter::WindowBackground() const {
+    return ResolveColour(data_.background, GetSysColor(COLOR_BTNFACE));
+}
+
+HBRUSH FormPainter::Brush(COLORREF colour) {
+    UniqueBrush& brush = brushes_[colour];
+    if (!brush) brush.reset(CreateSolidBrush(colour));
+    return brush.get();
+}
+
+void FormPainter::PaintBackground(HDC dc, const RECT& area, UINT dpi) {
+    if (data_.backgroundPicture == forms::Picture::None) {
+        FillRect(dc, &area, Brush(WindowBackground()));
+        return;
+    }
+    const Bitmap& picture = bitmaps_[data_.backgroundPicture];
+    if (!picture.handle || picture.size.cx <= 0 || picture.size.cy <= 0) {
+        FillRect(dc, &area, Brush(GetSysColor(COLOR_BTNFACE)));
+        return;
+    }
+    // Cut off at the window's edges, as on a screen of 96 dpi: at any other
+    // the picture only grows or shrinks with the window.
+    DrawAtScreenScale(dc, picture, dpi, area);
+}
+
+void FormPainter::PaintWindow(HDC dc, const RECT& client, UINT dpi) {
+    PaintBackground(dc, client, dpi);
+    const int scale = std::max(1, MulDiv(1, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+    for (const forms::Line& line : data_.lines) {
+        const int width = line.pixelWidth * scale;
+        const int x1 = TwipsToPixels(line.x1, dpi);
+        const int y1 = TwipsToPixels(line.y1, dpi);
+        const int x2 = TwipsToPixels(line.x2, dpi);
+        const int y2 = TwipsToPixels(line.y2, dpi);
+        const HBRUSH brush = Brush(ResolveColour(line.colour, 0));
+        if (y1 == y2) {
+            const RECT band{std::min(x1, x2), y1, std::max(x1, x2), y1 + width};
+            FillRect(dc, &band, brush);
+        } else if (x1 == x2) {
+            const RECT band{x1, std::min(y1, y2), x1 + width, std::max(y1, y2)};
+            FillRect(dc, &band, brush);
+        }
+    }
+    for (const forms::Outline& outline : data_.outlines) {
+        const int x = TwipsToPixels(outline.place.left, dpi);
+        const int y = TwipsToPixels(outline.place.top, dpi);
+        RECT box{x, y, x + TwipsToPixels(outline.place.width, dpi),
+                 y + TwipsToPixels(outline.place.height, dpi)};
+        const HBRUSH brush = Brush(ResolveColour(outline.colour, 0));
+        for (int i = 0; i < scale; ++i) {
+            FrameRect(dc, &box, brush);
+            InflateRect(&box, -1, -1);
+        }
+    }
+}
+
+void FormPainter::DrawImage(const forms::Control& data, const DRAWITEMSTRUCT& item, POINT origin,
+                            UINT dpi) {
+    const HDC dc = item.hDC;
+    RECT box = item.rcItem;
+    RECT inside = box;
+    if (data.border) InflateRect(&inside, -EdgeWidth, -EdgeWidth);
+    if (data.kind == Kind::PictureBox) {
+        FillRect(dc, &box, Brush(ResolveColour(data.background, WindowBackground())));
+        const auto icon = icons_.find(data.picture);
+        if (icon != icons_.end() && icon->second) {
+            DrawIconEx(dc, inside.left, inside.top, icon->second.get(), 0, 0, 0, nullptr,
+                       DI_NORMAL);
+        }
+    } else {
+        const Bitmap& picture = bitmaps_[data.picture];
+        if (picture.alpha) {
+            // See-through parts show the window beneath.
+            POINT previous;
+            OffsetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
+            RECT inClient = box;
+            OffsetRect(&inClient, origin.x, origin.y);
+            PaintBackground(dc, inClient, dpi);
+            SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+        }
+        const int width = inside.right - inside.left;
+        const int height = inside.bottom - inside.top;
+        if (std::abs(width - picture.size.cx) <= NaturalSizeSlack &&
+            std::abs(height - picture.size.cy) <= NaturalSizeSlack) {
+            FillRect(dc, &inside, Brush(GetSysColor(COLOR_BTNFACE)));
+            const LONG left = inside.left + (width - picture.size.cx) / 2;
+            const LONG top = inside.top + (height - picture.size.cy) / 2;
+            const RECT natural{left, top, left + picture.size.cx, top + picture.size.cy};
+            DrawBitmap(dc, picture, natural, false);
+        } else {
+            DrawBitmap(dc, picture, inside, true);
+        }
+    }
+    if (data.border) DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT);
+}
+
+void FormPainter::DrawCaptionButton(HWND button, HFONT font, const DRAWITEMSTRUCT& item) {
+    const HDC dc = item.hDC;
+    RECT face = item.rcItem;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(button)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()))));
+    SelectedObject selected(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(
+        dc, GetSysColor((item.itemState & ODS_DISABLED) != 0 ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    RECT text = face;
+    if (pressed) OffsetRect(&text, 1, 1);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+        RECT focus = face;
+        InflateRect(&focus, -2 * EdgeWidth, -2 * EdgeWidth);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+void FormPainter::DrawGraphicalButton(const forms::Control& control, const DRAWITEMSTRUCT& item) {
+    const HDC dc = item.hDC;
+    RECT face = item.rcItem;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(dc, &face, Brush(ResolveColour(control.background, GetSysColor(COLOR_BTNFACE))));
+    const auto icon = icons_.find(control.picture);
+    if (icon != icons_.end() && icon->second) {
+        ICONINFO info{};
+        int size = 0;
+        if (GetIconInfo(icon->second.get(), &info)) {
+            BITMAP mask{};
+            GetObjectW(info.hbmMask, sizeof(mask), &mask);
+            size = mask.bmWidth;
+            // GetIconInfo hands out copies of the icon's bitmaps.
+            UniqueBitmap colour(info.hbmColor);
+            UniqueBitmap maskBitmap(info.hbmMask);
+        }
+        const int shift = pressed ? 1 : 0;
+        DrawIconEx(dc, (face.left + face.right - size) / 2 + shift,
+                   (face.top + face.bottom - size) / 2 + shift, icon->second.get(), 0, 0, 0,
+                   nullptr, DI_NORMAL);
+    }
+    DrawEdge(dc, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+        RECT focus = face;
+        InflateRect(&focus, -2 * EdgeWidth, -2 * EdgeWidth);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+void FormPainter::PaintFrame(const forms::Control& data, HWND frame, HFONT font, HDC dc, UINT dpi) {
+    RECT box;
+    GetClientRect(frame, &box);
+    const COLORREF background = ResolveColour(data.background, WindowBackground());
+    FillRect(dc, &box, Brush(background));
+    SelectedObject selected(dc, font);
+    const std::wstring caption = Widen(data.caption);
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    // The etched edge runs through the middle of the caption, which is cut
+    // out of it.
+    RECT edge = box;
+    edge.top += text.cy / 2;
+    DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+    if (caption.empty()) return;
+    const int indent = MulDiv(8, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    RECT label{box.left + indent, box.top, box.left + indent + text.cx + 4, box.top + text.cy};
+    FillRect(dc, &label, Brush(background));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ResolveColour(data.foreground, GetSysColor(COLOR_BTNTEXT)));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &label,
+              DT_CENTER | DT_SINGLELINE | DT_TOP);
+}
+
+}  // namespace kavro::win32
