@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_dependencies.sh run
-cmake --preset release >/dev/null
+# Warnings stop the tests' builds, not a user's with a newer compiler.
+cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
 cmake --build --preset release --target kavro
 exec build/release/qt/kavro "$@"

@@ -22,7 +22,9 @@ cmake --preset release
 cmake --build --preset release
 
 lane "static checks"
-tools/lint.sh build/release
+# The Windows build is configured first: its compile commands are checked too.
+cmake --preset windows >/dev/null
+tools/lint.sh build/release build/windows
 
 lane "fuzzing"
 tools/fuzz.sh

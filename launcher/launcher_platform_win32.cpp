@@ -9,12 +9,16 @@
 namespace kavro {
 namespace {
 
-HKEY ToHandle(RegistryKey key) { return reinterpret_cast<HKEY>(key); }
+// A registry key travels through the platform interface as an integer.
+HKEY ToHandle(RegistryKey key) {
+    return reinterpret_cast<HKEY>(key);  // NOLINT(performance-no-int-to-ptr)
+}
 
 // The predefined roots are 32-bit values that Windows sign-extends into a
 // handle (HKEY_LOCAL_MACHINE is 0x80000002).
 HKEY RootHandle(std::uint32_t root) {
-    return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
+    return reinterpret_cast<HKEY>(  // NOLINT(performance-no-int-to-ptr)
+        static_cast<ULONG_PTR>(static_cast<LONG>(root)));
 }
 
 class Win32Platform : public LauncherPlatform {

@@ -35,12 +35,12 @@ class frmAbout;
 // What the main window uses from outside itself; tests replace them.
 struct Form1Hooks {
     std::function<kavro::SpeedTestResult()> Measure = &kavro::RunSpeedTest;
-    std::function<void()> Beep;  // empty: the system beep
+    std::function<void()> Beep{};  // empty: the system beep
     // Where System Info looks for the tool and starts it; null: the system.
     kavro::LauncherPlatform* SysInfoPlatform = nullptr;
     // Whether a screen reader may be listening, so that a run gives it its
     // grace first; empty: whether Qt's accessibility is active.
-    std::function<bool()> ReaderListening;
+    std::function<bool()> ReaderListening{};
     kavro::forms::GraceDurations Grace{};
 };
 

@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
 # Formatting, clang-tidy and cppcheck on the project's own code.
-# Usage: tools/lint.sh BUILD_DIR (a configured build, for its compile commands)
+# Usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD
+#   NATIVE_BUILD   a configured native build, for its compile commands
+#   WINDOWS_BUILD  a configured Windows cross build, for the Win32 code's
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:?usage: tools/lint.sh BUILD_DIR}
+native=${1:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
+windows=${2:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
 folders=(bench benchmark cli forms launcher qt tests tools win32)
-# clang-tidy reads the program's own code, where its checks matter most and
-# which the build of every lane compiles; with the tests and tools too it
-# would take most of the run on two cores. cppcheck reads everything.
-program_folders=(benchmark cli forms launcher qt)
+# clang-tidy reads the program's own code, where its checks matter most,
+# with the headers of every folder (.clang-tidy's header filter); with the
+# tests and tools too it would take most of the run on two cores. cppcheck
+# reads everything.
+native_folders=(benchmark cli forms launcher qt)
+windows_folders=(launcher win32)
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-run-clang-tidy -p "$build" -quiet -j 2 \
-    "^$PWD/($(IFS='|'; echo "${program_folders[*]}"))/.*\.cpp\$"
+run-clang-tidy -p "$native" -quiet -j 2 \
+    "^$PWD/($(IFS='|'; echo "${native_folders[*]}"))/.*\.cpp\$"
+
+# The Windows build's own code, as clang reads it for the MinGW target: the
+# cross compiler's C++ library, clang's own intrinsics.
+cxx_headers=$(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 |
+    sed -n 's|^ \(/.*/include/c++.*\)$|\1|p')
+windows_arguments=(-extra-arg=--target=x86_64-w64-mingw32)
+for folder in $cxx_headers; do windows_arguments+=("-extra-arg=-isystem$folder"); done
+run-clang-tidy -p "$windows" -quiet -j 2 "${windows_arguments[@]}" \
+    "^$PWD/($(IFS='|'; echo "${windows_folders[*]}"))/.*\.cpp\$"
+
 existing=()
 for folder in "${folders[@]}"; do [ -d "$folder" ] && existing+=("$folder"); done
 cppcheck --enable=warning,performance,portability --library=qt --library=googletest \

@@ -173,7 +173,8 @@ void SetAccessibleNameAndRole(HWND control, std::wstring name, LONG role) {
     auto corrections = std::make_unique<Corrections>(Corrections{std::move(name), role});
     if (SetWindowSubclass(control, AnswerGetObject, 0,
                           reinterpret_cast<DWORD_PTR>(corrections.get()))) {
-        corrections.release();
+        // The subclass owns them now, and frees them as the control goes.
+        static_cast<void>(corrections.release());
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "forms/units.h"
 #include "win32/control_kinds.h"
+#include "win32/form_layout.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
 
@@ -13,7 +13,6 @@ namespace kavro::win32 {
 namespace {
 
 using forms::Kind;
-using forms::TwipsToPixels;
 
 // The size of an icon drawn on a control: 32 pixels at 96 dpi.
 constexpr int ControlIconPixels = 32;
