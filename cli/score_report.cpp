@@ -1,6 +1,7 @@
 #include "cli/score_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -93,46 +94,16 @@ RunSummary Summarise(const std::vector<std::int64_t>& scores) {
 }
 
 std::string JsonNumber(double value) {
-    constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
+    // Whole numbers up to 2^53 in full, as the counts beside them are.
+    constexpr double kLargestExactWhole = 9007199254740992.0;
     if (value == std::trunc(value) && std::fabs(value) <= kLargestExactWhole) {
         return std::to_string(static_cast<std::int64_t>(value));
     }
-    char buffer[64];
-    const auto written =
-        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
-
-    // "-d.ddde+XX": the shortest digits, and where the decimal point goes.
-    const std::size_t exponentAt = scientific.find('e');
-    const bool negative = scientific.front() == '-';
-    std::string digits;
-    for (const char c : scientific.substr(negative ? 1 : 0, exponentAt - (negative ? 1 : 0))) {
-        if (c != '.') digits += c;
-    }
-    int exponent = 0;
-    const std::string_view exponentText = scientific.substr(exponentAt + 1);
-    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
-    const int pointAt = exponent + 1;
-    const int digitCount = static_cast<int>(digits.size());
-
-    std::string positional;
-    if (pointAt <= 0) {
-        positional = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
-    } else if (pointAt >= digitCount) {
-        positional = digits + std::string(static_cast<std::size_t>(pointAt - digitCount), '0');
-    } else {
-        positional = digits.substr(0, static_cast<std::size_t>(pointAt)) + '.' +
-                     digits.substr(static_cast<std::size_t>(pointAt));
-    }
-    const std::string_view exponential = scientific.substr(negative ? 1 : 0);
-    std::string number = negative ? "-" : "";
-    if (positional.size() <= exponential.size()) {
-        number += positional;
-    } else {
-        number += exponential;
-    }
-    return number;
+    // The shortest digits that read back as the same number, positional or
+    // with an exponent, whichever is shorter (positional on a tie).
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), written.ptr);
 }
 
 std::string FixedPoint(double value, int decimals) {

@@ -79,9 +79,14 @@ bool StartDesktopTool(LauncherPlatform& platform) {
 }  // namespace
 
 bool IsAbsoluteWindowsPath(const std::string& path) {
-    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
-                       path[1] == ':' && path[2] == '\\';
-    const bool unc = path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+    // Windows takes either slash as a separator.
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    const auto driveLetter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    if (path.size() < 3) return false;
+    const bool drive = driveLetter(path[0]) && path[1] == ':' && separator(path[2]);
+    const bool unc = separator(path[0]) && separator(path[1]) && !separator(path[2]);
     return drive || unc;
 }
 

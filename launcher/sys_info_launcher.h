@@ -39,9 +39,10 @@ inline constexpr std::uint32_t ValueBufferSize = 1024;
 bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
-// True for a full Windows path: a drive letter, a colon and a backslash, or
-// a UNC path. Nothing else is started from the registry: a relative path
-// would start whatever program the current folder or drive offers.
+// True for a full Windows path: a drive letter, a colon and a separator, or
+// a UNC path (two separators and a server's name); either slash separates.
+// Nothing else is started from the registry: a relative path would start
+// whatever program the current folder or drive offers.
 bool IsAbsoluteWindowsPath(const std::string& path);
 
 // A desktop's own system information program, by name, with its arguments.

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 native=${1:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
 windows=${2:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
-folders=(bench benchmark cli forms launcher qt tests tools win32)
+folders=(benchmark cli forms launcher qt tests timings tools win32)
 # clang-tidy reads the program's own code, where its checks matter most,
 # with the headers of every folder (.clang-tidy's header filter); with the
 # tests and tools too it would take most of the run on two cores. cppcheck

@@ -179,7 +179,8 @@ TEST(ScoreReport, WritesNumbersInTheirSettledForms) {
         {0.0001, "1e-04", "0.00"},
         {1.5e-5, "1.5e-05", "0.00"},
         {1e16, "1e+16", "10000000000000000.00"},
-        {1.2e17 + 16, "120000000000000020", "120000000000000016.00"},
+        // Past 2^53, positional digits are the number's exact value.
+        {1.2e17 + 16, "120000000000000016", "120000000000000016.00"},
         // Whole numbers up to 2^53 in full.
         {9007199254740992.0, "9007199254740992", "9007199254740992.00"},
         // An exact half rounds up; one just below it does not.

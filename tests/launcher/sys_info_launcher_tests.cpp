@@ -140,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"\\\\server\\tools\\msinfo32.exe"},
                       "\\\\server\\tools\\msinfo32.exe",
                       false},
+        RegistryShape{"PathWithForwardSlashes",
+                      StringValue("C:/Tools/msinfo32.exe"),
+                      std::nullopt,
+                      {"C:/Tools/msinfo32.exe"},
+                      "C:/Tools/msinfo32.exe",
+                      false},
         RegistryShape{
             "FolderEmpty", std::nullopt, StringValue(""), {"\\MSINFO32.EXE"}, std::nullopt, true},
         RegistryShape{"FolderOfTypeNumber",
@@ -308,6 +314,38 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{
             "StartFails", "KDE", "/usr/bin", {"/usr/bin/kinfocenter"}, std::nullopt, {}, true}),
     [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.name); });
+
+// Each branch of the full-path rule, on its own row.
+TEST(IsAbsoluteWindowsPath, TakesDriveAndUncPathsWithEitherSlashAndNothingElse) {
+    struct Case {
+        const char* path;
+        bool full;
+    };
+    const Case cases[] = {
+        {"C:\\Tools\\msinfo32.exe", true},
+        {"c:\\tools\\msinfo32.exe", true},
+        {"C:/Tools/msinfo32.exe", true},
+        {"C:\\", true},
+        {"C:Tools\\msinfo32.exe", false},  // relative to the drive's current folder
+        {"C:", false},
+        {"C:.\\msinfo32.exe", false},
+        {"1:\\Tools\\msinfo32.exe", false},
+        {":\\Tools\\msinfo32.exe", false},
+        {"\xC3\xA9:\\msinfo32.exe", false},  // a letter, but not a drive's
+        {"CD:\\msinfo32.exe", false},
+        {"\\\\server\\tools\\msinfo32.exe", true},
+        {"//server/tools/msinfo32.exe", true},
+        {"\\/server\\tools\\msinfo32.exe", true},
+        {"\\\\\\server\\msinfo32.exe", false},
+        {"\\\\", false},
+        {"\\Tools\\msinfo32.exe", false},  // on the current drive
+        {"/Tools/msinfo32.exe", false},
+        {"msinfo32.exe", false},
+        {".\\msinfo32.exe", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kavro::IsAbsoluteWindowsPath(c.path), c.full) << c.path;
+}
 
 TEST(GetKeyValueTest, AMissingKeyFailsAndEmptiesKeyVal) {
     InMemoryPlatform platform;

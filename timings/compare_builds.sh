@@ -4,7 +4,7 @@
 # for a few rounds in one run, so that all see the same machine state. A
 # build type must not change the scale of the scores: dev / release is at
 # most 1.03.
-# Usage: bench/compare_builds.sh [ROUNDS] (default 3)
+# Usage: timings/compare_builds.sh [ROUNDS] (default 3)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up to the first mapped window: KAVRO's main window against a bare Qt
 # window, on a virtual display under each window manager, in one run.
-# Usage: bench/startup_time.sh [BUILD_DIR] [ROUNDS]   (default build/release, 7)
+# Usage: timings/startup_time.sh [BUILD_DIR] [ROUNDS]   (default build/release, 7)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -35,7 +35,7 @@ for manager in openbox xfwm4; do
     bare=() kavro=()
     # Alternating, so that a busy moment weighs on both alike.
     for _ in $(seq "$rounds"); do
-        bare+=("$(time_to_window "bare window" "$build/bench/bare_qt_window")")
+        bare+=("$(time_to_window "bare window" "$build/timings/bare_qt_window")")
         kavro+=("$(time_to_window KAVRO "$build/qt/kavro")")
     done
     printf '%-8s %12s %12s\n' "$manager" "$(printf '%s\n' "${bare[@]}" | median)" \

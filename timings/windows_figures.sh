@@ -4,7 +4,7 @@
 #   - start to the first window against a bare Win32 window program;
 #   - the cost of a measuring pass against a bare read of the same clock.
 # Needs the windows preset built, Wine, Xvfb and openbox:
-#   bench/windows_figures.sh [BUILD_DIR]
+#   timings/windows_figures.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/windows}")
@@ -18,6 +18,6 @@ echo "imports: $(x86_64-w64-mingw32-objdump -p "$kavro" | sed -n 's/^\s*DLL Name
 
 winpath() { echo "Z:${1//\//\\}"; }
 xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_window_manager.sh \
-    "$wine" "$build/bench/window_start.exe" "$(winpath "$kavro")" \
-    "$(winpath "$build/bench/bare_window.exe")"
-"$wine" "$build/bench/clock_cost.exe"
+    "$wine" "$build/timings/window_start.exe" "$(winpath "$kavro")" \
+    "$(winpath "$build/timings/bare_window.exe")"
+"$wine" "$build/timings/clock_cost.exe"
