@@ -18,8 +18,9 @@ run_packages=(
 )
 
 test_packages=(
-    # The unit suites
-    libgtest-dev googletest
+    # The unit suites, and a time of day that runs fast, slow or steps, for
+    # the measurement's clock
+    libgtest-dev googletest libfaketime
     # The Windows lane: a cross compiler, and Wine to run its tests
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
     # Wine's own fonts: the faces the Win32 windows name, and the glyphs of
