@@ -83,17 +83,17 @@ void Form1::Command1_Click() {
     // The measurement holds this thread for three seconds, so the caption
     // must be on the screen before it starts.
     Command1->repaint();
-    if (!ReaderListening()) {
-        MeasureAndShow();
-        return;
-    }
-    // A screen reader is told too, and given time to fetch what it says
-    // before the thread stops answering it.
+    // A screen reader is told too, and where one listens it is given time
+    // to fetch what it says before the thread stops answering it.
     QPointer<Form1> self(this);
-    kavro::Announce(*Command1, FromUtf8(kavro::forms::WaitAnnouncement()), [self] {
+    Announce(std::string(kavro::forms::WaitAnnouncement()), [self] {
         if (self) self->readerGrace_.ReaderAsked();
     });
-    readerGrace_.Start([this] { MeasureAndShow(); });
+    if (ReaderListening()) {
+        readerGrace_.Start([this] { MeasureAndShow(); });
+    } else {
+        MeasureAndShow();
+    }
 }
 
 bool Form1::ReaderListening() const {
@@ -110,8 +110,12 @@ void Form1::MeasureAndShow() {
     Command1->setText(FromUtf8(form1::ThankYouCaption));
     // Screen readers speak no label's change: the result is told at once,
     // wherever the focus is.
-    kavro::Announce(*Command1,
-                    QString::fromStdString(kavro::forms::ResultAnnouncement(result.Score, rating)));
+    Announce(kavro::forms::ResultAnnouncement(result.Score, rating));
+}
+
+void Form1::Announce(const std::string& text, std::function<void()> readerAsked) {
+    if (hooks_.Announced) hooks_.Announced(text);
+    kavro::Announce(*Command1, QString::fromStdString(text), std::move(readerAsked));
 }
 
 void Form1::Command2_Click() {

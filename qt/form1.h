@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "benchmark/speed_test.h"
 #include "forms/announcements.h"
@@ -42,6 +43,8 @@ struct Form1Hooks {
     // grace first; empty: whether Qt's accessibility is active.
     std::function<bool()> ReaderListening{};
     kavro::forms::GraceDurations Grace{};
+    // Told each text as it is sent to a screen reader.
+    std::function<void(const std::string&)> Announced{};
 };
 
 class Form1 : public QWidget {
@@ -66,6 +69,7 @@ class Form1 : public QWidget {
     bool ReaderListening() const;
     // The last steps of a run: measure, then show the result.
     void MeasureAndShow();
+    void Announce(const std::string& text, std::function<void()> readerAsked = {});
 
     Form1Hooks hooks_;
     kavro::ReaderGraceTimer readerGrace_;

@@ -18,25 +18,40 @@ void MoveFrameTo(QWidget& window, const QMargins& frame, forms::ScreenPoint plac
     window.setGeometry(QRect(QPoint(place.x + frame.left(), place.y + frame.top()), window.size()));
 }
 
+// The frame the window manager will put around `window`: as it said in
+// advance, or, where it does not say, as it put around `shown`, a window of
+// the program already on the screen. Every KAVRO window asks for the same
+// decorations.
+QMargins FrameMargins(QWidget& window, const QWidget* shown) {
+    const QMargins expected = ExpectedFrameMargins(window);
+    if (!expected.isNull() || shown == nullptr || !shown->isVisible()) return expected;
+    const QRect frame = shown->frameGeometry();
+    const QRect client = shown->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void CentreOnScreen(QWidget& window, const QWidget* shown) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins frame = FrameMargins(window, shown);
+    MoveFrameTo(window, frame,
+                forms::CentredPlace(ToFrameSize(window.size().grownBy(frame)),
+                                    ToScreenRect(screen->availableGeometry())));
+}
+
 }  // namespace
 
 forms::ScreenRect ToScreenRect(const QRect& rect) {
     return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QMargins frame = ExpectedFrameMargins(window);
-    MoveFrameTo(window, frame,
-                forms::CentredPlace(ToFrameSize(window.size().grownBy(frame)),
-                                    ToScreenRect(screen->availableGeometry())));
-}
+void CentreOnScreen(QWidget& window) { CentreOnScreen(window, nullptr); }
 
 void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     const QScreen* screen = mainWindow.screen();
     if (!screen) return;
-    const QMargins frame = ExpectedFrameMargins(window);
+    const QMargins frame = FrameMargins(window, &mainWindow);
     MoveFrameTo(window, frame,
                 forms::StatisticsWindowPlace({.frame = ToScreenRect(mainWindow.frameGeometry()),
                                               .client = ToScreenRect(mainWindow.geometry())},
@@ -46,7 +61,7 @@ void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
 
 void PlaceOnLoad(QWidget& window, const forms::Window& form, const QWidget* mainWindow) {
     if (form.centred || mainWindow == nullptr || !mainWindow->isVisible()) {
-        CentreOnScreen(window);
+        CentreOnScreen(window, mainWindow);
     } else {
         PlaceBeside(window, *mainWindow);
     }

@@ -2,7 +2,8 @@
 // gives: each window centred on its screen's work area, or the statistics
 // window beside the main window; and each window once at most. Places are
 // for frames; the frame the window manager will draw is asked of it first,
-// and a window waits for the answer, not the program.
+// and a window waits for the answer, not the program. Where it does not say
+// in advance, the frame it drew around the main window serves.
 #pragma once
 
 #include <QPointer>

@@ -1,0 +1,167 @@
+// The shared scenarios' driver for the Qt frontend: Form1 with its outside
+// world replaced, on Qt's offscreen platform, driven with Qt Test's events.
+// Whatever may end the program runs inside the event loop, which the
+// program's own quit then ends.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "forms/form1.h"
+#include "frontend_driver.h"
+#include "in_memory_platform.h"
+#include "qt/form1.h"
+#include "qt/form_widgets.h"
+#include "qt/window_placement.h"
+#include "support/window_testing.h"
+
+namespace kavro::scenarios {
+namespace {
+
+class QtDriver : public FrontendDriver {
+  public:
+    QtDriver() {
+        Form1Hooks hooks;
+        hooks.Measure = [this] {
+            if (duringMeasurement_) duringMeasurement_();
+            return measurement_;
+        };
+        hooks.Beep = [this] { ++beeps_; };
+        hooks.SysInfoPlatform = &noTool_;
+        hooks.ReaderListening = [] { return false; };
+        hooks.Announced = [this](const std::string& text) { announcements_.push_back(text); };
+        form_ = std::make_unique<Form1>(std::move(hooks));
+    }
+
+    ~QtDriver() override {
+        for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+        form_.reset();
+        testing::FlushDeletes();
+    }
+
+    void SetMeasurement(SpeedTestResult result) override { measurement_ = std::move(result); }
+    void DuringMeasurement(std::function<void()> look) override {
+        duringMeasurement_ = std::move(look);
+    }
+
+    void Start() override {
+        ShowPlaced(*form_, forms::form1::Form, nullptr);
+        static_cast<void>(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void Click(Window window, forms::ControlRef control) override {
+        auto* button = Control<QPushButton>(window, control);
+        if (button == nullptr) return;
+        Act([button] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+
+    void Close(Window window) override {
+        QWidget* shown = Shown(window);
+        if (shown == nullptr) return;
+        Act([shown] { shown->close(); });
+    }
+
+    std::string TextOf(Window window, forms::ControlRef control) override {
+        QWidget* widget = Control<QWidget>(window, control);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+        if (auto* text = qobject_cast<QLineEdit*>(widget)) return text->text().toStdString();
+        return {};
+    }
+
+    int OpenCount(Window window) override {
+        return static_cast<int>(testing::OpenWindows(ObjectName(window)).size());
+    }
+    bool Ended() override { return ended_; }
+    int Beeps() override { return beeps_; }
+
+    std::optional<Message> ShownMessage() override {
+        const QMessageBox* box = MessageBox();
+        if (box == nullptr) return std::nullopt;
+        return Message{box->text().toStdString(), box->windowTitle().toStdString()};
+    }
+
+    void DismissMessage() override {
+        if (QMessageBox* box = MessageBox()) Act([box] { box->button(QMessageBox::Ok)->click(); });
+    }
+
+    forms::ScreenRect Frame(Window window) override {
+        QWidget* shown = Shown(window);
+        return shown ? ToScreenRect(shown->frameGeometry()) : forms::ScreenRect{};
+    }
+    forms::ScreenRect Client(Window window) override {
+        QWidget* shown = Shown(window);
+        return shown ? ToScreenRect(shown->geometry()) : forms::ScreenRect{};
+    }
+    forms::ScreenRect WorkArea() override {
+        return ToScreenRect(form_->screen()->availableGeometry());
+    }
+    // Qt places in device-independent pixels: 96 to the inch.
+    int Dpi() override { return 96; }
+
+    std::optional<std::vector<std::string>> Announcements() override { return announcements_; }
+
+  private:
+    static QString ObjectName(Window window) {
+        switch (window) {
+            case Window::Main:
+                return QStringLiteral("Form1");
+            case Window::Information:
+                return QStringLiteral("frmAbout");
+            case Window::Statistics:
+                break;
+        }
+        return QStringLiteral("Form2");
+    }
+
+    static QWidget* Shown(Window window) {
+        const QList<QWidget*> open = testing::OpenWindows(ObjectName(window));
+        return open.isEmpty() ? nullptr : open.first();
+    }
+
+    template <typename Widget>
+    static Widget* Control(Window window, forms::ControlRef control) {
+        QWidget* shown = Shown(window);
+        return shown ? shown->findChild<Widget*>(kavro::ObjectName(control.name)) : nullptr;
+    }
+
+    static QMessageBox* MessageBox() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box != nullptr && box->isVisible()) return box;
+        }
+        return nullptr;
+    }
+
+    // Runs `act` in the event loop, and lets what it posts run too. The
+    // program's own quit ends the loop with 0; the settling timer, with 1.
+    void Act(const std::function<void()>& act) {
+        QTimer settled;
+        settled.setSingleShot(true);
+        QObject::connect(&settled, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(0, [&] {
+            act();
+            settled.start(20);
+        });
+        if (QApplication::exec() == 0) ended_ = true;
+        testing::FlushDeletes();
+    }
+
+    std::unique_ptr<Form1> form_;
+    kavro::testing::InMemoryPlatform noTool_;
+    SpeedTestResult measurement_{16'012, 16, "Pentium 100"};
+    std::function<void()> duringMeasurement_;
+    std::vector<std::string> announcements_;
+    int beeps_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontendDriver> MakeFrontendDriver() { return std::make_unique<QtDriver>(); }
+
+}  // namespace kavro::scenarios

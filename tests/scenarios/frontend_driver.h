@@ -1,0 +1,69 @@
+// What the shared scenarios ask of a frontend: a small driver that starts
+// the program with its outside world replaced, clicks, reads texts, knows
+// which windows are open and where they stand. Each frontend's tests
+// implement it over its own toolkit (tests/qt/qt_driver.cpp,
+// tests/win32/win32_driver.cpp); tests/scenarios/scenarios.cpp is written
+// once against it, so a frontend that drifts from the other fails there.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "benchmark/speed_test.h"
+#include "forms/form_data.h"
+#include "forms/placement.h"
+
+namespace kavro::scenarios {
+
+enum class Window { Main, Information, Statistics };
+
+struct Message {
+    std::string text;
+    std::string title;
+};
+
+class FrontendDriver {
+  public:
+    virtual ~FrontendDriver() = default;
+
+    // The measurement START gets, and what happens while it runs.
+    virtual void SetMeasurement(SpeedTestResult result) = 0;
+    virtual void DuringMeasurement(std::function<void()> look) = 0;
+
+    // Loads the main window and shows it, as the program starts.
+    virtual void Start() = 0;
+
+    virtual void Click(Window window, forms::ControlRef control) = 0;
+    // The close box.
+    virtual void Close(Window window) = 0;
+    virtual std::string TextOf(Window window, forms::ControlRef control) = 0;
+
+    // How many windows of the kind are open (shown).
+    virtual int OpenCount(Window window) = 0;
+    // Whether the program has ended.
+    virtual bool Ended() = 0;
+    virtual int Beeps() = 0;
+
+    // The System Info message on the screen, if one is.
+    virtual std::optional<Message> ShownMessage() = 0;
+    virtual void DismissMessage() = 0;
+
+    // Where an open window stands, frame and client area, in the frontend's
+    // own pixels at `Dpi()`; and the work area of its screen.
+    virtual forms::ScreenRect Frame(Window window) = 0;
+    virtual forms::ScreenRect Client(Window window) = 0;
+    virtual forms::ScreenRect WorkArea() = 0;
+    virtual int Dpi() = 0;
+
+    // What the frontend has told a screen reader so far; empty where it
+    // tells none yet.
+    virtual std::optional<std::vector<std::string>> Announcements() = 0;
+};
+
+// The driver of the frontend these scenarios are built with.
+std::unique_ptr<FrontendDriver> MakeFrontendDriver();
+
+}  // namespace kavro::scenarios

@@ -1,0 +1,161 @@
+// The shared scenarios' driver for the Win32 frontend: the program with its
+// outside world replaced (measurement, beep, registry, message box, end of
+// the loop), its windows made in the test process under Wine and driven
+// with messages, as the message loop would deliver them.
+#include <commctrl.h>
+#include <windows.h>
+
+#include "frontend_driver.h"
+#include "in_memory_platform.h"
+#include "win32/form1.h"
+#include "win32/form2.h"
+#include "win32/frm_about.h"
+#include "win32/program.h"
+#include "win32/wide_text.h"
+
+namespace kavro::scenarios {
+namespace {
+
+forms::ScreenRect ToScreenRect(const RECT& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+class Win32Driver : public FrontendDriver {
+  public:
+    Win32Driver() {
+        const INITCOMMONCONTROLSEX controls{sizeof(controls),
+                                            ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+        win32::Hooks hooks;
+        hooks.measure = [this] {
+            if (duringMeasurement_) duringMeasurement_();
+            return measurement_;
+        };
+        hooks.beep = [this] { ++beeps_; };
+        hooks.sysInfoPlatform = &noTool_;
+        // The message box returns at once here: the message counts as shown
+        // until the scenario dismisses it.
+        hooks.showMessage = [this](HWND, const std::wstring& text, const std::wstring& title) {
+            message_ = Message{win32::Narrow(text), win32::Narrow(title)};
+        };
+        hooks.quit = [this](int) { ended_ = true; };
+        program_ = std::make_unique<win32::Program>(std::move(hooks));
+    }
+
+    ~Win32Driver() override {
+        program_.reset();
+        Pump();
+    }
+
+    void SetMeasurement(SpeedTestResult result) override { measurement_ = std::move(result); }
+    void DuringMeasurement(std::function<void()> look) override {
+        duringMeasurement_ = std::move(look);
+    }
+
+    void Start() override {
+        program_->Start(SW_SHOWNORMAL);
+        Pump();
+    }
+
+    void Click(Window window, forms::ControlRef control) override {
+        const HWND button = Control(window, control);
+        if (button == nullptr) return;
+        SendMessageW(button, BM_CLICK, 0, 0);
+        Pump();
+    }
+
+    void Close(Window window) override {
+        if (win32::FormWindow* shown = Shown(window)) {
+            SendMessageW(shown->Hwnd(), WM_CLOSE, 0, 0);
+            Pump();
+        }
+    }
+
+    std::string TextOf(Window window, forms::ControlRef control) override {
+        const HWND child = Control(window, control);
+        if (child == nullptr) return {};
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+        return win32::Narrow(text);
+    }
+
+    int OpenCount(Window window) override { return Shown(window) != nullptr ? 1 : 0; }
+    bool Ended() override { return ended_; }
+    int Beeps() override { return beeps_; }
+
+    std::optional<Message> ShownMessage() override { return message_; }
+    void DismissMessage() override { message_.reset(); }
+
+    forms::ScreenRect Frame(Window window) override {
+        RECT frame{};
+        if (win32::FormWindow* shown = Shown(window)) GetWindowRect(shown->Hwnd(), &frame);
+        return ToScreenRect(frame);
+    }
+    forms::ScreenRect Client(Window window) override {
+        RECT client{};
+        if (win32::FormWindow* shown = Shown(window)) {
+            GetClientRect(shown->Hwnd(), &client);
+            MapWindowPoints(shown->Hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+        }
+        return ToScreenRect(client);
+    }
+    forms::ScreenRect WorkArea() override {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(program_->MainWindow()->Hwnd(), MONITOR_DEFAULTTOPRIMARY),
+                        &monitor);
+        return ToScreenRect(monitor.rcWork);
+    }
+    int Dpi() override { return static_cast<int>(GetDpiForWindow(program_->MainWindow()->Hwnd())); }
+
+    std::optional<std::vector<std::string>> Announcements() override { return std::nullopt; }
+
+  private:
+    win32::FormWindow* Shown(Window window) const {
+        win32::FormWindow* form = nullptr;
+        switch (window) {
+            case Window::Main:
+                form = program_->MainWindow();
+                break;
+            case Window::Information:
+                form = program_->AboutDialog();
+                break;
+            case Window::Statistics:
+                form = program_->Statistics();
+                break;
+        }
+        return form != nullptr && IsWindowVisible(form->Hwnd()) ? form : nullptr;
+    }
+
+    HWND Control(Window window, forms::ControlRef control) const {
+        win32::FormWindow* shown = Shown(window);
+        return shown != nullptr ? shown->Control(control) : nullptr;
+    }
+
+    void Pump() {
+        MSG message;
+        // Bounded: a window that keeps posting to itself fails the scenario
+        // rather than hanging it.
+        for (int i = 0; i < 10000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+            if (message.message == WM_QUIT) continue;
+            if (program_ && program_->PreTranslate(message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    std::unique_ptr<win32::Program> program_;
+    kavro::testing::InMemoryPlatform noTool_;
+    SpeedTestResult measurement_{16'012, 16, "Pentium 100"};
+    std::function<void()> duringMeasurement_;
+    std::optional<Message> message_;
+    int beeps_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontendDriver> MakeFrontendDriver() { return std::make_unique<Win32Driver>(); }
+
+}  // namespace kavro::scenarios
