@@ -2,8 +2,10 @@
 // outside world replaced (measurement, beep, registry, message box, end of
 // the loop), its windows made in the test process under Wine and driven
 // with messages, as the message loop would deliver them.
-#include <commctrl.h>
+// clang-format off
 #include <windows.h>
+#include <commctrl.h>  // builds on windows.h
+// clang-format on
 
 #include "frontend_driver.h"
 #include "in_memory_platform.h"
@@ -80,7 +82,26 @@ class Win32Driver : public FrontendDriver {
         return win32::Narrow(text);
     }
 
-    int OpenCount(Window window) override { return Shown(window) != nullptr ? 1 : 0; }
+    // Every shown window of the kind's class, as the user sees them.
+    int OpenCount(Window window) override {
+        struct Count {
+            const wchar_t* className;
+            int shown;
+        } count{ClassName(window), 0};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND candidate, LPARAM counting) -> BOOL {
+                auto* count = reinterpret_cast<Count*>(counting);
+                wchar_t name[64]{};
+                GetClassNameW(candidate, name, 64);
+                if (lstrcmpW(name, count->className) == 0 && IsWindowVisible(candidate)) {
+                    ++count->shown;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&count));
+        return count.shown;
+    }
     bool Ended() override { return ended_; }
     int Beeps() override { return beeps_; }
 
@@ -112,6 +133,18 @@ class Win32Driver : public FrontendDriver {
     std::optional<std::vector<std::string>> Announcements() override { return std::nullopt; }
 
   private:
+    static const wchar_t* ClassName(Window window) {
+        switch (window) {
+            case Window::Main:
+                return L"KavroForm1";
+            case Window::Information:
+                return L"KavroFrmAbout";
+            case Window::Statistics:
+                break;
+        }
+        return L"KavroForm2";
+    }
+
     win32::FormWindow* Shown(Window window) const {
         win32::FormWindow* form = nullptr;
         switch (window) {
