@@ -11,8 +11,19 @@
 namespace kavro {
 namespace {
 
-// A JSON string; the ratings are UTF-8 and stay unescaped, as readers of
-// the reports expect to see them.
+std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> members) {
+    std::string object = "{";
+    for (const auto& [key, value] : members) {
+        if (object.size() > 1) object += ',';
+        object += JsonString(key);
+        object += ':';
+        object += value;
+    }
+    return object + '}';
+}
+
+}  // namespace
+
 std::string JsonString(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -53,18 +64,6 @@ std::string JsonString(std::string_view text) {
 }
 
 // Keys in alphabetical order, the order the reports have always had.
-std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> members) {
-    std::string object = "{";
-    for (const auto& [key, value] : members) {
-        if (object.size() > 1) object += ',';
-        object += JsonString(key);
-        object += ':';
-        object += value;
-    }
-    return object + '}';
-}
-
-}  // namespace
 
 RunSummary Summarise(const std::vector<std::int64_t>& scores) {
     assert(!scores.empty());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "benchmark/speed_test.h"
@@ -32,6 +33,10 @@ std::string RunAsJson(const SpeedTestResult& result);
 std::string SummaryAsText(const RunSummary& summary);
 // {"cv":0.0052,"max":80123,"median":79662,"min":79001,"runs":5}
 std::string SummaryAsJson(const RunSummary& summary);
+
+// A JSON string: quotes, backslashes and control characters escaped; UTF-8
+// stays as it is, as readers of the reports expect to see the ratings.
+std::string JsonString(std::string_view text);
 
 // How the reports write numbers; scripts already parse these exact forms, so
 // they stay as they are.

@@ -5,10 +5,13 @@
 # speech-dispatcher's silent dummy output. screen_reader_check.py drives the
 # keyboard and checks what the bus carries and what orca says. Waits with
 # time limits, never fixed sleeps, and ends every process it starts.
-# Usage: accessibility_lane.sh PROGRAM SOURCE_DIR
+# Usage: accessibility_lane.sh PROGRAM SOURCE_DIR PRINT_WINDOW_DATA
+#   PRINT_WINDOW_DATA  the program that prints the window data the checks
+#                      compare with (JSON)
 set -euo pipefail
 program=$1
 source_dir=$2
+print_window_data=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 # A session bus of its own: nothing of the caller's desktop is seen or
@@ -109,8 +112,9 @@ kavro=$!
 pids+=($kavro)
 
 status=0
+"$print_window_data" >"$work/window_data.json"
 timeout 240 "$python" -u "$here/screen_reader_check.py" --orca-log "$orca_log" \
-    --chart "$source_dir/forms/chart.h" --list "$source_dir/forms/form1.h" || status=$?
+    --data "$work/window_data.json" || status=$?
 if [ "$status" -eq 124 ]; then echo "FAILED: the checks did not end within 240 seconds"; fi
 if [ "$status" -ne 0 ]; then
     echo "--- what orca said"

@@ -9,6 +9,7 @@ orca said. Every wait has a limit; AT-SPI calls time out, so a program that
 hangs fails the check instead of hanging it.
 """
 import argparse
+import json
 import re
 import subprocess
 import sys
@@ -65,18 +66,12 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=LIMIT)
 
 
-# --- the program's own data, read from its sources -------------------------
+# --- the program's own data, as the window data gives it -------------------
 
-def cpp_strings(path, name):
-    """The adjacent string literals of `inline constexpr ... name = ...;`."""
-    source = open(path, encoding="utf-8").read()
-    match = re.search(r"\b" + re.escape(name) + r"\s*(?:\{|=)(.*?)(?:\};|;)", source, re.S)
-    return re.findall(r'"((?:[^"\\]|\\.)*)"', match.group(1))
-
-
-def chart_bars(path):
-    source = open(path, encoding="utf-8").read()
-    return [(system, int(score)) for score, system in re.findall(r'\{(\d+), "([^"]*)"\}', source)]
+def window_data(path):
+    """The window data that print_window_data wrote: list, chart, dialog texts."""
+    with open(path, encoding="utf-8") as data:
+        return json.load(data)
 
 
 # --- what orca said ---------------------------------------------------------
@@ -381,7 +376,7 @@ def timing(orca, score, result):
     return f"result on the bus {stamps.get('appeared')}, spoken {stamps.get('spoken')}"
 
 
-def check_dialog(orca, main, about):
+def check_dialog(orca, main, data):
     key("Tab")
     key("Tab")
     if not eventually(lambda: focused_is(main, "push button", "INFO")):
@@ -391,9 +386,9 @@ def check_dialog(orca, main, about):
     dialog = eventually(lambda: window("KAVRO RESULTS"))
     if not dialog:
         give_up("INFO opens the dialog")
-    description = "".join(cpp_strings(about, "Description"))
-    address = cpp_strings(about, "ResultsAddress")[0]
-    web = cpp_strings(about, "WebAddress")[0]
+    description = data["description"]
+    address = data["resultsAddress"]
+    web = data["webAddress"]
     spoken = orca.said(lambda u: u.startswith("KAVRO RESULTS dialog"), mark)
     check("orca reads the dialog as it opens", spoken)
     for what, text in (("the explanation", description), ("the version", "Version 1.15"),
@@ -465,10 +460,9 @@ def check_word_reading(main):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--orca-log", required=True)
-    parser.add_argument("--chart", required=True, help="the chart's data (forms/chart.h)")
-    parser.add_argument("--list", required=True, help="the main window's data (forms/form1.h)")
+    parser.add_argument("--data", required=True, help="the window data, from print_window_data")
     args = parser.parse_args()
-    about = args.list.replace("form1.h", "frm_about.h")
+    data = window_data(args.data)
 
     # A hung program fails its call after 10 seconds instead of hanging it.
     pyatspi.setTimeout(10000, 15000)
@@ -478,13 +472,13 @@ def main():
     if not main_window:
         give_up("KAVRO's main window is on the accessibility bus")
 
-    list_entries = cpp_strings(args.list, "List1Entries")
+    list_entries = data["list"]
     check_start(orca, main_window)
     check_main_tree(main_window, list_entries)
     check_tab_order(orca, main_window, events, list_entries[0])
     check_run(orca, main_window, events)
-    check_dialog(orca, main_window, about)
-    check_chart(orca, main_window, chart_bars(args.chart))
+    check_dialog(orca, main_window, data)
+    check_chart(orca, main_window, [(bar["system"], bar["score"]) for bar in data["chart"]])
     check_word_reading(main_window)
 
     print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
