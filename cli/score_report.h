@@ -40,9 +40,10 @@ std::string JsonString(std::string_view text);
 
 // How the reports write numbers; scripts already parse these exact forms, so
 // they stay as they are.
-// A JSON number: a whole number within 2^53 in full, anything else in the
-// shortest form that reads back as the same double, positional when that is
-// no longer than the exponent form ("0.0055", "1e-05", "1e+16").
+// A JSON number: a whole number within 2^53 in full, anything else as
+// std::to_chars writes it, in the shortest form that reads back as the same
+// double, positional where that is no longer than the exponent form
+// ("0.0055", "1e-05", "1e+16").
 std::string JsonNumber(double value);
 // `value` (not negative) with `decimals` places; an exact half rounds up.
 std::string FixedPoint(double value, int decimals);
