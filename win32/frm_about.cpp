@@ -28,13 +28,12 @@ void FrmAbout::Form_Load() { program_.hooks().beep(); }
 void FrmAbout::cmdOK_Click() { Destroy(); }
 
 void FrmAbout::cmdSysInfo_Click() {
-    const HWND dialog = Hwnd();
-    const Hooks& hooks = program_.hooks();
-    StartSysInfo(*hooks.sysInfoPlatform, [&](const std::string& text, const std::string& title) {
-        // Owned by the dialog: it stays open under the message and is active
-        // again once the message is dismissed.
-        hooks.showMessage(dialog, Widen(text), Widen(title));
-    });
+    StartSysInfo(*program_.hooks().sysInfoPlatform,
+                 [this](const std::string& text, const std::string& title) {
+                     // Owned by the dialog: it stays open under the message
+                     // and is active again once the message is dismissed.
+                     program_.ShowMessageSoon(Hwnd(), Widen(text), Widen(title));
+                 });
 }
 
 void FrmAbout::ControlClicked(forms::ControlRef control) {

@@ -26,9 +26,61 @@ Program::~Program() {
     frmAbout_.reset();
     form2_.reset();
     form1_.reset();
+    if (programWindow_ != nullptr) DestroyWindow(programWindow_);
+}
+
+namespace {
+
+// Posted to the program's window: a message is waiting to be shown.
+constexpr UINT ShowPendingMessageMessage = WM_APP + 1;
+
+}  // namespace
+
+bool Program::CreateProgramWindow() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    constexpr wchar_t ClassName[] = L"KavroProgram";
+    WNDCLASSEXW windowClass{};
+    if (!GetClassInfoExW(instance, ClassName, &windowClass)) {
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = ProgramWindowProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = ClassName;
+        if (RegisterClassExW(&windowClass) == 0) return false;
+    }
+    programWindow_ = CreateWindowExW(0, ClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                     instance, nullptr);
+    if (programWindow_ == nullptr) return false;
+    SetWindowLongPtrW(programWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    return true;
+}
+
+LRESULT CALLBACK Program::ProgramWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<Program*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self != nullptr && message == ShowPendingMessageMessage) {
+        self->ShowPendingMessage();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void Program::ShowMessageSoon(HWND owner, std::wstring text, std::wstring title) {
+    pendingMessage_ = PendingMessage{owner, std::move(text), std::move(title)};
+    if (programWindow_ == nullptr ||
+        !PostMessageW(programWindow_, ShowPendingMessageMessage, 0, 0)) {
+        ShowPendingMessage();
+    }
+}
+
+void Program::ShowPendingMessage() {
+    if (!pendingMessage_) return;
+    const PendingMessage message = std::move(*pendingMessage_);
+    pendingMessage_.reset();
+    if (!IsWindow(message.owner)) return;
+    hooks_.showMessage(message.owner, message.text, message.title);
 }
 
 bool Program::Start(int showCommand) {
+    if (!CreateProgramWindow()) return false;
     form1_ = Form1::Load(*this);
     if (!form1_) return false;
     form1_->Show(showCommand);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "benchmark/speed_test.h"
@@ -71,10 +72,26 @@ class Program {
     // hidden, as their owner until the last of them closes.
     void MainWindowClosed();
 
+    // Shows a message owned by `owner` once the handler that asks for it has
+    // returned, from the program's own window: a window that can be
+    // destroyed never has the modal message box on its stack. A message
+    // whose owner has gone by then is not shown.
+    void ShowMessageSoon(HWND owner, std::wstring text, std::wstring title);
+
     const Hooks& hooks() const { return hooks_; }
     void WindowDestroyed(FormWindow& window);
 
   private:
+    struct PendingMessage {
+        HWND owner = nullptr;
+        std::wstring text;
+        std::wstring title;
+    };
+
+    static LRESULT CALLBACK ProgramWindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
+    bool CreateProgramWindow();
+    void ShowPendingMessage();
     bool AnyOpen() const;
     void EndIfNoneOpen();
 
@@ -82,6 +99,9 @@ class Program {
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<FrmAbout> frmAbout_;
     std::unique_ptr<Form2> form2_;
+    // A message-only window of the program's own, alive as long as it is.
+    HWND programWindow_ = nullptr;
+    std::optional<PendingMessage> pendingMessage_;
     bool mainWindowClosed_ = false;
     bool ending_ = false;
 };
