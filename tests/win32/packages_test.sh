@@ -10,7 +10,7 @@ installer=$2
 zip=$3
 export WINEDEBUG=-all
 fail() {
-    echo "FAIL: $*"
+    printf 'FAIL: %s\n' "$*"
     exit 1
 }
 listing=$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')
@@ -30,7 +30,14 @@ value() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/
 for file in kavro.exe kavro-cli.exe LICENSE README.md Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "$file is not installed"
 done
-shortcuts | grep -q 'Programs/KAVRO/KAVRO.lnk$' || fail "no Start-menu entry"
+link=$(shortcuts | grep 'Programs/KAVRO/KAVRO.lnk$') || fail "no Start-menu entry"
+# The shortcut's target, as its link data names it (C:\...\kavro.exe), is
+# the installed program.
+target=$(LC_ALL=C tr -c '[:print:]' '\n' <"$link" | grep -i -m 1 '^[a-z]:\\.*\.exe$') ||
+    fail "the Start-menu entry names no program"
+target_file="$drive/$(printf '%s' "${target#?:\\}" | tr '\\' /)"
+[ -f "$target_file" ] || fail "the Start-menu entry starts $target, which is not there"
+[ "$(basename "$target_file")" = kavro.exe ] || fail "the Start-menu entry starts $target"
 [ "$(value DisplayName)" = KAVRO ] || fail "DisplayName is '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = 1.15 ] || fail "DisplayVersion is '$(value DisplayVersion)'"
 [ "$(value Publisher)" = "The KAVRO developers" ] || fail "Publisher is '$(value Publisher)'"
