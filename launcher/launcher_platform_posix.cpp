@@ -79,8 +79,14 @@ class PosixPlatform : public LauncherPlatform {
             ::setsid();
             const pid_t grandchild = ::fork();
             if (grandchild == 0) {
+                // The tool reads nothing of ours and writes nowhere into our
+                // output: a tool's report is no part of KAVRO's.
                 const int nothing = ::open("/dev/null", O_RDWR);
-                if (nothing >= 0) ::dup2(nothing, STDIN_FILENO);
+                if (nothing >= 0) {
+                    ::dup2(nothing, STDIN_FILENO);
+                    ::dup2(nothing, STDOUT_FILENO);
+                    ::dup2(nothing, STDERR_FILENO);
+                }
                 ::execv(path.c_str(), argv.data());
                 const int error = errno;
                 (void)!::write(report[1], &error, sizeof(error));

@@ -63,16 +63,20 @@ bool StartFromRegistry(LauncherPlatform& platform) {
     return false;
 }
 
-// The first of the desktop's tools that is installed. False when none is.
-bool StartDesktopTool(LauncherPlatform& platform) {
+// The first of the desktop's tools that is installed. False, with the
+// reason, when none is.
+bool StartDesktopTool(LauncherPlatform& platform, std::string& reason) {
     const std::string searchPath = platform.Environment("PATH");
+    std::string names;
     for (const DesktopTool& tool :
          DesktopSysInfoTools(platform.Environment("XDG_CURRENT_DESKTOP"))) {
         const std::string program = FindInPath(platform, tool.name, searchPath);
+        names += (names.empty() ? "" : ", ") + tool.name;
         if (program.empty()) continue;
         platform.StartProgram(program, tool.arguments);
         return true;
     }
+    reason = "none of " + names + " is installed";
     return false;
 }
 
@@ -158,15 +162,18 @@ bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::s
 }
 
 void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage) {
+    // Every failure ends in the one message below; whoever debugs finds the
+    // reason on standard error.
+    std::string reason = "the registry names no System Information tool";
     try {
-        if (platform.HasRegistry() ? StartFromRegistry(platform) : StartDesktopTool(platform)) {
+        if (platform.HasRegistry() ? StartFromRegistry(platform)
+                                   : StartDesktopTool(platform, reason)) {
             return;
         }
     } catch (const std::exception& error) {
-        // Every failure ends in the one message below; whoever debugs finds
-        // the reason on standard error.
-        std::fprintf(stderr, "kavro: System Info: %s\n", error.what());
+        reason = error.what();
     }
+    std::fprintf(stderr, "kavro: System Info: %s\n", reason.c_str());
     showMessage(SysInfoUnavailableText, ApplicationTitle);
 }
 

@@ -107,9 +107,30 @@ TEST_F(PosixStart, AToolThatCannotStartShowsTheMessage) {
     EXPECT_FALSE(fs::exists(mark_));
 }
 
-TEST_F(PosixStart, NoToolInstalledShowsTheMessage) {
+TEST_F(PosixStart, NoToolInstalledShowsTheMessageAndWritesTheReason) {
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(PressSystemInfo("GNOME"), 1);
+    const std::string written = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fs::exists(mark_));
+    EXPECT_EQ(written,
+              "kavro: System Info: none of gnome-control-center, hardinfo2, hardinfo is "
+              "installed\n");
+}
+
+// A started tool writes nowhere into KAVRO's output: its standard output and
+// error lead to /dev/null.
+TEST_F(PosixStart, TheStartedToolWritesNowhereIntoOurOutput) {
+    const fs::path tool = tools_ / "hardinfo";
+    std::ofstream(tool) << "#!/bin/sh\n"
+                           "PATH=/usr/bin:/bin\n"
+                           "out=$(readlink /proc/$$/fd/1); error=$(readlink /proc/$$/fd/2)\n"
+                           "printf 'started\\n%s\\n%s\\n%s\\n' \"$0\" \"$out\" \"$error\" "
+                           "> \"$KAVRO_MARK_FILE.part\"\n"
+                           "mv \"$KAVRO_MARK_FILE.part\" \"$KAVRO_MARK_FILE\"\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    EXPECT_EQ(PressSystemInfo(nullptr), 0);
+    EXPECT_EQ(testing::ReadMark(mark_),
+              (std::vector<std::string>{"started", tool.string(), "/dev/null", "/dev/null"}));
 }
 
 TEST_F(PosixStart, TheFileTestsAcceptOrdinaryFilesOnly) {
