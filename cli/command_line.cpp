@@ -13,8 +13,6 @@
 namespace kavro {
 namespace {
 
-constexpr char kProgramName[] = "kavro";
-
 // The options as CLI11 knows them. Every check of how they combine is ours,
 // so that each refusal names its problem in one line.
 struct Options {
@@ -26,11 +24,11 @@ struct Options {
     CLI::Option* version = nullptr;
     std::string runsValue;
 
-    Options()
+    explicit Options(const CommandLineProgram& program)
         : app("Measures how often this computer can read its clock in " +
-                  std::to_string(WindowSeconds) +
-                  " seconds and rates the score.\nWithout options, opens the program's windows.",
-              kProgramName) {
+                  std::to_string(WindowSeconds) + " seconds and rates the score." +
+                  (program.opensWindows ? "\nWithout options, opens the program's windows." : ""),
+              program.name) {
         // One behaviour on every system: "/score" is not an option on Windows either.
         app.allow_windows_style_options(false);
         // Unknown options and stray arguments are collected, not thrown, so
@@ -117,14 +115,18 @@ class ReportStream {
     int error_ = 0;
 };
 
-void ReportWriteError(std::FILE* err, int error) {
-    std::fprintf(err, "%s: write error: %s\n", kProgramName, std::strerror(error));
+void ReportWriteError(std::FILE* err, int error, const CommandLineProgram& program) {
+    std::fprintf(err, "%s: write error: %s\n", program.name, std::strerror(error));
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-    Options options;
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const CommandLineProgram& program) {
+    if (program.takesWindowsHelpSwitch && arguments.size() == 2 && arguments[1] == "/?") {
+        return WithAction(CommandLine::Action::ShowHelp);
+    }
+    Options options(program);
     // CLI11 takes the arguments after the program's name, last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     if (!reversed.empty()) reversed.pop_back();
@@ -179,7 +181,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return measure;
 }
 
-std::string HelpText() { return Options().app.help(); }
+std::string HelpText(const CommandLineProgram& program) { return Options(program).app.help(); }
 
 void RunMeasurements(const CommandLine& commandLine,
                      const std::function<SpeedTestResult()>& measure,
@@ -197,30 +199,31 @@ void RunMeasurements(const CommandLine& commandLine,
 }
 
 int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err,
-                   const std::function<SpeedTestResult()>& measure) {
-    const CommandLine commandLine = ParseCommandLine(arguments);
+                   const std::function<SpeedTestResult()>& measure,
+                   const CommandLineProgram& program) {
+    const CommandLine commandLine = ParseCommandLine(arguments, program);
     ReportStream report(out);
     switch (commandLine.action) {
         case CommandLine::Action::ShowHelp:
-            report.Write(HelpText());
+            report.Write(HelpText(program));
             break;
         case CommandLine::Action::ShowVersion:
-            report.WriteLine(std::string(kProgramName) + ' ' + VersionText());
+            report.WriteLine(std::string(program.name) + ' ' + VersionText());
             break;
         case CommandLine::Action::Measure:
             if (!ScoresAreComparable) {
-                std::fprintf(err, "%s: note: %s\n", kProgramName, UncomparableScoresNote);
+                std::fprintf(err, "%s: note: %s\n", program.name, UncomparableScoresNote);
             }
             RunMeasurements(commandLine, measure,
                             [&](const std::string& line) { return report.WriteLine(line); });
             break;
         case CommandLine::Action::Refuse:
-            std::fprintf(err, "%s: %s Try '%s --help'.\n", kProgramName,
-                         commandLine.problem.c_str(), kProgramName);
+            std::fprintf(err, "%s: %s Try '%s --help'.\n", program.name,
+                         commandLine.problem.c_str(), program.name);
             return 2;
     }
     if (!report.Finish()) {
-        ReportWriteError(err, report.Error());
+        ReportWriteError(err, report.Error(), program);
         return 1;
     }
     return 0;
@@ -233,7 +236,7 @@ int RunCommandLine(int argc, char** argv) {
     // late; the status must not claim success then.
     errno = 0;
     if (std::fclose(stdout) != 0 && status == 0) {
-        ReportWriteError(stderr, errno != 0 ? errno : EIO);
+        ReportWriteError(stderr, errno != 0 ? errno : EIO, WindowedProgram);
         return 1;
     }
     return status;

@@ -28,11 +28,27 @@ struct CommandLine {
 
 inline constexpr int MaximumRuns = 100;
 
+// The program the command line belongs to: its name in the help, the errors
+// and the version, and what else it takes.
+struct CommandLineProgram {
+    const char* name = "kavro";
+    // Without options, it opens the program's windows.
+    bool opensWindows = true;
+    // "/?" asks for the help, as it does of every Windows console program.
+    bool takesWindowsHelpSwitch = false;
+};
+
+// The windowed program, on every system.
+inline constexpr CommandLineProgram WindowedProgram{};
+// kavro-cli.exe, the console companion on Windows.
+inline constexpr CommandLineProgram ConsoleProgram{"kavro-cli", false, true};
+
 // Reads the arguments; the first is the program's own name.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const CommandLineProgram& program = WindowedProgram);
 
 // The options and what they do, as --help prints it.
-std::string HelpText();
+std::string HelpText(const CommandLineProgram& program = WindowedProgram);
 
 // Runs the measurements `commandLine` asks for and hands each line of the
 // report to `print` as soon as it is known. `print` returns false once the
@@ -47,7 +63,8 @@ void RunMeasurements(const CommandLine& commandLine,
 // arguments, after one line on `err` and without measuring. Leaves both
 // streams open.
 int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err,
-                   const std::function<SpeedTestResult()>& measure = RunSpeedTest);
+                   const std::function<SpeedTestResult()>& measure = RunSpeedTest,
+                   const CommandLineProgram& program = WindowedProgram);
 
 // The same on standard output and standard error, with the arguments as
 // main() receives them, in UTF-8. Closes standard output, so that an error

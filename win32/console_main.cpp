@@ -36,7 +36,8 @@ int wmain(int argc, wchar_t** argv) {
         SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
         SetConsoleOutputCP(CP_UTF8);
     }
-    const int status = kavro::RunCommandLine(arguments, stdout, stderr);
+    const int status = kavro::RunCommandLine(arguments, stdout, stderr, kavro::RunSpeedTest,
+                                             kavro::ConsoleProgram);
     std::fflush(stdout);
     RestoreCodePage();
     return status;

@@ -368,6 +368,36 @@ TEST(RunCommandLineTest, PrintsVersionHelpAndMeasurements) {
     }
 }
 
+// kavro-cli.exe names itself, says nothing of windows, and takes "/?" as
+// Windows console programs do; the windowed program refuses "/?".
+TEST(RunCommandLineTest, TheConsoleCompanionNamesItselfAndTakesTheWindowsHelpSwitch) {
+    const auto run = [](const CommandLineProgram& program, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), program.name);
+        const File out(std::tmpfile());
+        const File err(std::tmpfile());
+        const int status = RunCommandLine(
+            arguments, out.get(), err.get(), [] { return SpeedTestResult{}; }, program);
+        return Outcome{status, Contents(out.get()), Contents(err.get()), 0};
+    };
+    const Outcome help = run(ConsoleProgram, {"/?"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Measures how often", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("Usage: kavro-cli"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("windows"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out, run(ConsoleProgram, {"--help"}).out);
+
+    const Outcome version = run(ConsoleProgram, {"--version"});
+    EXPECT_EQ(version.out.rfind("kavro-cli ", 0), 0u) << version.out;
+
+    const Outcome refused = run(ConsoleProgram, {"--fast"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "kavro-cli: Unknown option 'fast'. Try 'kavro-cli --help'.\n");
+
+    const Outcome windowed = run(WindowedProgram, {"/?"});
+    EXPECT_EQ(windowed.status, 2);
+    EXPECT_EQ(windowed.err, "kavro: Unexpected argument '/?'. Try 'kavro --help'.\n");
+}
+
 // A report that cannot be written is a failure, not a success with nothing
 // to show: status 1, the reason on stderr, and no further measuring.
 TEST(RunCommandLineTest, AnUnwritableReportGivesStatus1) {

@@ -72,8 +72,9 @@ struct StatusCase {
 };
 
 TEST(ConsoleTest, ParentSeesTheExitStatus) {
-    for (const StatusCase& c : {StatusCase{L"--version", 0}, StatusCase{L"--no-such-option", 2},
-                                StatusCase{L"--runs 0 --score", 2}}) {
+    for (const StatusCase& c :
+         {StatusCase{L"--version", 0}, StatusCase{L"/?", 0}, StatusCase{L"--no-such-option", 2},
+          StatusCase{L"--runs 0 --score", 2}}) {
         SCOPED_TRACE(Narrow(c.arguments));
         EXPECT_EQ(RunCli(c.arguments, true).status, c.status);
     }
