@@ -63,8 +63,8 @@ std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops)
 std::string FindInPath(LauncherPlatform& platform, const std::string& name,
                        const std::string& searchPath);
 
-// Shows the user a message with a title and an OK button, and returns when
-// the user has dismissed it.
+// Shows the user a message with a title and an OK button; it may return
+// before the user has dismissed it.
 using MessageShower = std::function<void(const std::string& text, const std::string& title)>;
 
 // Starts the tool without waiting for it, or shows the unavailable message:

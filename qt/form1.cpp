@@ -122,15 +122,21 @@ void Form1::Command2_Click() {
     // Ends the program at once: the windows disappear and the event loop
     // stops; no window's close handling runs.
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
-    QCoreApplication::quit();
+    if (hooks_.Quit) {
+        hooks_.Quit(0);
+    } else {
+        QCoreApplication::quit();
+    }
 }
 
 void Form1::Command3_Click() {
     kavro::ShowOnce(
         about_,
         [this] {
-            return new frmAbout(hooks_.Beep, hooks_.SysInfoPlatform ? *hooks_.SysInfoPlatform
-                                                                    : kavro::SystemPlatform());
+            return new frmAbout(
+                hooks_.Beep,
+                hooks_.SysInfoPlatform ? *hooks_.SysInfoPlatform : kavro::SystemPlatform(),
+                hooks_.ShowMessage);
         },
         kavro::forms::frm_about::Form, this);
 }

@@ -21,9 +21,7 @@
 #include <functional>
 #include <string>
 
-#include "benchmark/speed_test.h"
-#include "forms/announcements.h"
-#include "launcher/launcher_platform.h"
+#include "forms/program_hooks.h"
 #include "qt/reader_grace_timer.h"
 
 class QLabel;
@@ -33,19 +31,9 @@ class QPushButton;
 class Form2;
 class frmAbout;
 
-// What the main window uses from outside itself; tests replace them.
-struct Form1Hooks {
-    std::function<kavro::SpeedTestResult()> Measure = &kavro::RunSpeedTest;
-    std::function<void()> Beep{};  // empty: the system beep
-    // Where System Info looks for the tool and starts it; null: the system.
-    kavro::LauncherPlatform* SysInfoPlatform = nullptr;
-    // Whether a screen reader may be listening, so that a run gives it its
-    // grace first; empty: whether Qt's accessibility is active.
-    std::function<bool()> ReaderListening{};
-    kavro::forms::GraceDurations Grace{};
-    // Told each text as it is sent to a screen reader.
-    std::function<void(const std::string&)> Announced{};
-};
+// What the main window and the windows it opens use from outside them;
+// tests replace them.
+using Form1Hooks = kavro::ProgramHooks;
 
 class Form1 : public QWidget {
     Q_OBJECT

@@ -22,8 +22,9 @@
 
 namespace frm_about = kavro::forms::frm_about;
 
-frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform)
-    : beep_(std::move(beep)), platform_(platform) {
+frmAbout::frmAbout(std::function<void()> beep, kavro::LauncherPlatform& platform,
+                   kavro::MessageShower showMessage)
+    : beep_(std::move(beep)), platform_(platform), showMessage_(std::move(showMessage)) {
     CreateControls();
     ConnectSignals();
     Form_Load();
@@ -96,7 +97,11 @@ void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::StartSysInfo() {
     kavro::StartSysInfo(platform_, [this](const std::string& text, const std::string& title) {
-        ShowMessage(text, title);
+        if (showMessage_) {
+            showMessage_(text, title);
+        } else {
+            ShowMessage(text, title);
+        }
     });
 }
 

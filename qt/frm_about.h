@@ -19,6 +19,7 @@
 #include <string>
 
 #include "launcher/launcher_platform.h"
+#include "launcher/sys_info_launcher.h"
 
 class QMessageBox;
 class QPushButton;
@@ -28,9 +29,11 @@ class frmAbout : public QDialog {
 
   public:
     // `beep` sounds the load signal; empty means the system beep. `platform`
-    // is where System Info looks for the tool and starts it.
+    // is where System Info looks for the tool and starts it. `showMessage`
+    // shows its message; empty means a message box of the dialog's own.
     explicit frmAbout(std::function<void()> beep = {},
-                      kavro::LauncherPlatform& platform = kavro::SystemPlatform());
+                      kavro::LauncherPlatform& platform = kavro::SystemPlatform(),
+                      kavro::MessageShower showMessage = {});
     ~frmAbout() override;
 
     void cmdOK_Click();
@@ -56,6 +59,7 @@ class frmAbout : public QDialog {
 
     std::function<void()> beep_;
     kavro::LauncherPlatform& platform_;
+    kavro::MessageShower showMessage_;
 
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;

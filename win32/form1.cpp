@@ -44,7 +44,7 @@ void Form1::Command1_Click() {
     // The measurement holds the thread, so the caption is painted now, not
     // at the next WM_PAINT after it.
     RedrawWindow(start, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    const SpeedTestResult result = program_.hooks().measure();
+    const SpeedTestResult result = program_.hooks().Measure();
     SetControlText(data::Label3[0], std::to_string(result.Score));
     SetControlFont(data::Label1, data::ResultFont);
     SetControlText(data::Label1, ShownRating(result.Rating));

@@ -23,12 +23,12 @@ void FrmAbout::Show() {
     SetFocus(Control(forms::frm_about::cmdOK));
 }
 
-void FrmAbout::Form_Load() { program_.hooks().beep(); }
+void FrmAbout::Form_Load() { program_.Beep(); }
 
 void FrmAbout::cmdOK_Click() { Destroy(); }
 
 void FrmAbout::cmdSysInfo_Click() {
-    StartSysInfo(*program_.hooks().sysInfoPlatform,
+    StartSysInfo(program_.SysInfoPlatform(),
                  [this](const std::string& text, const std::string& title) {
                      // Owned by the dialog: it stays open under the message
                      // and is active again once the message is dismissed.

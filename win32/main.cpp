@@ -11,7 +11,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    kavro::win32::Program program(kavro::win32::SystemHooks());
+    kavro::win32::Program program(kavro::ProgramHooks{});
     if (!program.Start(showCommand)) {
         // Without a display there is nobody to show a message box to; a
         // console or a log started from one still says why.

@@ -3,20 +3,9 @@
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/frm_about.h"
+#include "win32/wide_text.h"
 
 namespace kavro::win32 {
-
-Hooks SystemHooks() {
-    Hooks hooks;
-    hooks.measure = [] { return RunSpeedTest(); };
-    hooks.beep = [] { MessageBeep(MB_OK); };
-    hooks.sysInfoPlatform = &SystemPlatform();
-    hooks.showMessage = [](HWND owner, const std::wstring& text, const std::wstring& title) {
-        MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK);
-    };
-    hooks.quit = [](int exitCode) { PostQuitMessage(exitCode); };
-    return hooks;
-}
 
 Program::Program(Hooks hooks) : hooks_(std::move(hooks)) {}
 
@@ -76,7 +65,23 @@ void Program::ShowPendingMessage() {
     const PendingMessage message = std::move(*pendingMessage_);
     pendingMessage_.reset();
     if (!IsWindow(message.owner)) return;
-    hooks_.showMessage(message.owner, message.text, message.title);
+    if (hooks_.ShowMessage) {
+        hooks_.ShowMessage(Narrow(message.text), Narrow(message.title));
+    } else {
+        MessageBoxW(message.owner, message.text.c_str(), message.title.c_str(), MB_OK);
+    }
+}
+
+void Program::Beep() const {
+    if (hooks_.Beep) {
+        hooks_.Beep();
+    } else {
+        MessageBeep(MB_OK);
+    }
+}
+
+LauncherPlatform& Program::SysInfoPlatform() const {
+    return hooks_.SysInfoPlatform != nullptr ? *hooks_.SysInfoPlatform : SystemPlatform();
 }
 
 bool Program::Start(int showCommand) {
@@ -136,7 +141,11 @@ void Program::Exit() {
     frmAbout_.reset();
     form2_.reset();
     form1_.reset();
-    hooks_.quit(0);
+    if (hooks_.Quit) {
+        hooks_.Quit(0);
+    } else {
+        PostQuitMessage(0);
+    }
 }
 
 void Program::MainWindowClosed() {

@@ -16,8 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "benchmark/speed_test.h"
-#include "launcher/launcher_platform.h"
+#include "forms/program_hooks.h"
 
 namespace kavro::win32 {
 
@@ -26,22 +25,10 @@ class Form1;
 class Form2;
 class FrmAbout;
 
-struct Hooks {
-    // The 3-second measurement.
-    std::function<SpeedTestResult()> measure;
-    // The system beep of a load of the information dialog.
-    std::function<void()> beep;
-    // Where System Info looks for its tool.
-    LauncherPlatform* sysInfoPlatform = nullptr;
-    // A modal message with an OK button only, owned by `owner`.
-    std::function<void(HWND owner, const std::wstring& text, const std::wstring& title)>
-        showMessage;
-    // Ends the message loop.
-    std::function<void(int exitCode)> quit;
-};
-
-// The real measurement, beep, registry, message box and end of the loop.
-Hooks SystemHooks();
+// What the windows use from outside themselves, shared with the Qt frontend;
+// an empty hook is the system's own: MessageBeep, the registry, MessageBoxW
+// owned by the dialog, PostQuitMessage.
+using Hooks = ProgramHooks;
 
 class Program {
   public:
@@ -79,6 +66,9 @@ class Program {
     void ShowMessageSoon(HWND owner, std::wstring text, std::wstring title);
 
     const Hooks& hooks() const { return hooks_; }
+    // The hooks' answers, the system's own where a hook is empty.
+    void Beep() const;
+    LauncherPlatform& SysInfoPlatform() const;
     void WindowDestroyed(FormWindow& window);
 
   private:

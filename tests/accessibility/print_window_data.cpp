@@ -13,18 +13,28 @@
 int main() {
     using kavro::JsonString;
     namespace forms = kavro::forms;
-    std::string list;
+    // Appended a piece at a time: GCC 12 warns falsely of overlapping copies
+    // in longer chains of string additions.
+    std::string data = "{\"list\":[";
     for (std::string_view entry : forms::form1::List1Entries) {
-        list += (list.empty() ? "" : ",") + JsonString(entry);
+        if (data.back() != '[') data += ',';
+        data += JsonString(entry);
     }
-    std::string chart;
+    data += "],\"chart\":[";
     for (const forms::chart::Bar& bar : forms::chart::Bars) {
-        chart += (chart.empty() ? "" : ",") + std::string("{\"system\":") + JsonString(bar.system) +
-                 ",\"score\":" + std::to_string(bar.score) + "}";
+        if (data.back() != '[') data += ',';
+        data += "{\"system\":";
+        data += JsonString(bar.system);
+        data += ",\"score\":";
+        data += std::to_string(bar.score);
+        data += '}';
     }
-    const std::string data = "{\"list\":[" + list + "],\"chart\":[" + chart +
-                             "],\"description\":" + JsonString(forms::frm_about::Description) +
-                             ",\"resultsAddress\":" + JsonString(forms::frm_about::ResultsAddress) +
-                             ",\"webAddress\":" + JsonString(forms::frm_about::WebAddress) + "}\n";
+    data += "],\"description\":";
+    data += JsonString(forms::frm_about::Description);
+    data += ",\"resultsAddress\":";
+    data += JsonString(forms::frm_about::ResultsAddress);
+    data += ",\"webAddress\":";
+    data += JsonString(forms::frm_about::WebAddress);
+    data += "}\n";
     return std::fputs(data.c_str(), stdout) < 0 ? 1 : 0;
 }

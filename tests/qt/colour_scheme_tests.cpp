@@ -140,6 +140,30 @@ TEST_P(ColourSchemes, TextOnFixedBackgroundsStaysReadable) {
     }
 }
 
+// The "Output" caption on its black frame is in the scheme's text on a
+// selection, not its plain text, where both read on black but differ.
+TEST(OutputCaption, ShowsTheSchemesHighlightTextWhereItReads) {
+    const QPalette before = QApplication::palette();
+    QPalette scheme = before;
+    scheme.setColor(QPalette::WindowText, Qt::white);
+    scheme.setColor(QPalette::HighlightedText, QColor(255, 200, 60));
+    QApplication::setPalette(scheme);
+    Form1 main;
+    const QImage caption = main.grab().toImage().copy(TextArea(main, "Frame1"));
+    QApplication::setPalette(before);
+
+    // The core of a letter: the pixel furthest from the black behind it.
+    QColor core(Qt::black);
+    for (int y = 0; y < caption.height(); ++y) {
+        for (int x = 0; x < caption.width(); ++x) {
+            const QColor pixel(caption.pixel(x, y));
+            if (Contrast(pixel, Qt::black) > Contrast(core, Qt::black)) core = pixel;
+        }
+    }
+    EXPECT_GT(core.red(), 200) << core.name().toStdString();
+    EXPECT_LT(core.blue(), 150) << "amber, not white: " << core.name().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemes, ColourSchemes,
                          testing::Values(Scheme::Light, Scheme::Dark, Scheme::DarkHighlightText),
                          [](const testing::TestParamInfo<Scheme>& info) {

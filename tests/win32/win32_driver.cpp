@@ -28,19 +28,19 @@ class Win32Driver : public FrontendDriver {
         const INITCOMMONCONTROLSEX controls{sizeof(controls),
                                             ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
-        win32::Hooks hooks;
-        hooks.measure = [this] {
+        ProgramHooks hooks;
+        hooks.Measure = [this] {
             if (duringMeasurement_) duringMeasurement_();
             return measurement_;
         };
-        hooks.beep = [this] { ++beeps_; };
-        hooks.sysInfoPlatform = &noTool_;
+        hooks.Beep = [this] { ++beeps_; };
+        hooks.SysInfoPlatform = &noTool_;
         // The message box returns at once here: the message counts as shown
         // until the scenario dismisses it.
-        hooks.showMessage = [this](HWND, const std::wstring& text, const std::wstring& title) {
-            message_ = Message{win32::Narrow(text), win32::Narrow(title)};
+        hooks.ShowMessage = [this](const std::string& text, const std::string& title) {
+            message_ = Message{text, title};
         };
-        hooks.quit = [this](int) { ended_ = true; };
+        hooks.Quit = [this](int) { ended_ = true; };
         program_ = std::make_unique<win32::Program>(std::move(hooks));
     }
 

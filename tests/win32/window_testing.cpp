@@ -11,7 +11,7 @@ void ProgramTest::SetUp() {
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     Hooks hooks;
-    hooks.measure = [this] {
+    hooks.Measure = [this] {
         ++measurements;
         if (duringMeasurement) duringMeasurement();
         SpeedTestResult result;
@@ -20,12 +20,12 @@ void ProgramTest::SetUp() {
         result.Rating = RatingFor(nextScore);
         return result;
     };
-    hooks.beep = [this] { ++beeps; };
-    hooks.sysInfoPlatform = &registry;
-    hooks.showMessage = [this](HWND owner, const std::wstring& text, const std::wstring& title) {
-        messages.push_back({owner, text, title});
+    hooks.Beep = [this] { ++beeps; };
+    hooks.SysInfoPlatform = &registry;
+    hooks.ShowMessage = [this](const std::string& text, const std::string& title) {
+        messages.push_back({Widen(text), Widen(title)});
     };
-    hooks.quit = [this](int) { ++quits; };
+    hooks.Quit = [this](int) { ++quits; };
     program = std::make_unique<Program>(std::move(hooks));
     ASSERT_TRUE(program->Start(SW_SHOWNORMAL)) << "no window could be made: is there a display?";
     Pump();

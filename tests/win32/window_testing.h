@@ -17,7 +17,6 @@
 namespace kavro::win32::testing {
 
 struct ShownMessage {
-    HWND owner;
     std::wstring text;
     std::wstring title;
 };

@@ -1,0 +1,38 @@
+// What the program's windows use from outside themselves: the measurement,
+// the beep, System Info's registry and programs, the message box, the end of
+// the event loop, and what a screen reader is told. One structure for both
+// frontends, which tests fill with stand-ins; an empty hook stands for the
+// system's own.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "benchmark/speed_test.h"
+#include "forms/announcements.h"
+#include "launcher/launcher_platform.h"
+
+namespace kavro {
+
+struct ProgramHooks {
+    // The 3-second measurement.
+    std::function<SpeedTestResult()> Measure = &RunSpeedTest;
+    // The information dialog's load signal; empty: the system beep.
+    std::function<void()> Beep{};
+    // Where System Info looks for the tool and starts it; null: the system.
+    LauncherPlatform* SysInfoPlatform = nullptr;
+    // The System Info message, its text and title; empty: the toolkit's
+    // message box, owned by the dialog.
+    std::function<void(const std::string& text, const std::string& title)> ShowMessage{};
+    // Ends the event loop with `status` once EXIT has closed every window;
+    // empty: the toolkit's own end.
+    std::function<void(int status)> Quit{};
+    // Whether a screen reader may be listening, so that a run gives it its
+    // grace first; empty: ask the platform.
+    std::function<bool()> ReaderListening{};
+    forms::GraceDurations Grace{};
+    // Told each text as it is sent to a screen reader.
+    std::function<void(const std::string& text)> Announced{};
+};
+
+}  // namespace kavro
