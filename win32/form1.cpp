@@ -1,5 +1,6 @@
 #include "win32/form1.h"
 
+#include "forms/announcements.h"
 #include "forms/form1.h"
 #include "win32/program.h"
 #include "win32/wide_text.h"
@@ -44,11 +45,18 @@ void Form1::Command1_Click() {
     // The measurement holds the thread, so the caption is painted now, not
     // at the next WM_PAINT after it.
     RedrawWindow(start, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    GdiFlush();
+    // A screen reader is told too, before the thread stops answering it.
+    program_.Announce(Hwnd(), std::string(forms::WaitAnnouncement()));
     const SpeedTestResult result = program_.hooks().Measure();
+    const std::string rating = ShownRating(result.Rating);
     SetControlText(data::Label3[0], std::to_string(result.Score));
     SetControlFont(data::Label1, data::ResultFont);
-    SetControlText(data::Label1, ShownRating(result.Rating));
+    SetControlText(data::Label1, rating);
     SetControlText(data::Command1, data::ThankYouCaption);
+    // Screen readers speak no label's change: the result is told at once,
+    // wherever the focus is.
+    program_.Announce(Hwnd(), forms::ResultAnnouncement(result.Score, rating));
 }
 
 void Form1::Command2_Click() { program_.Exit(); }

@@ -1,5 +1,6 @@
 #include "win32/program.h"
 
+#include "win32/announcement.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/frm_about.h"
@@ -70,6 +71,11 @@ void Program::ShowPendingMessage() {
     } else {
         MessageBoxW(message.owner, message.text.c_str(), message.title.c_str(), MB_OK);
     }
+}
+
+void Program::Announce(HWND window, const std::string& text) const {
+    if (hooks_.Announced) hooks_.Announced(text);
+    win32::Announce(window, Widen(text));
 }
 
 void Program::Beep() const {

@@ -68,6 +68,8 @@ class Program {
     const Hooks& hooks() const { return hooks_; }
     // The hooks' answers, the system's own where a hook is empty.
     void Beep() const;
+    // Tells a screen reader `text` (UTF-8) from `window`.
+    void Announce(HWND window, const std::string& text) const;
     LauncherPlatform& SysInfoPlatform() const;
     void WindowDestroyed(FormWindow& window);
 

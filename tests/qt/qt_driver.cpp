@@ -103,7 +103,7 @@ class QtDriver : public FrontendDriver {
     // Qt places in device-independent pixels: 96 to the inch.
     int Dpi() override { return 96; }
 
-    std::optional<std::vector<std::string>> Announcements() override { return announcements_; }
+    std::vector<std::string> Announcements() override { return announcements_; }
 
   private:
     static QString ObjectName(Window window) {

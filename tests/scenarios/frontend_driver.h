@@ -58,9 +58,8 @@ class FrontendDriver {
     virtual forms::ScreenRect WorkArea() = 0;
     virtual int Dpi() = 0;
 
-    // What the frontend has told a screen reader so far; empty where it
-    // tells none yet.
-    virtual std::optional<std::vector<std::string>> Announcements() = 0;
+    // What the frontend has told a screen reader so far.
+    virtual std::vector<std::string> Announcements() = 0;
 };
 
 // The driver of the frontend these scenarios are built with.

@@ -142,16 +142,13 @@ TEST_F(Scenario, WindowsStandWhereTheSharedPlacementPutsThem) {
 }
 
 TEST_F(Scenario, AScreenReaderIsToldTheWaitAndTheResult) {
-    if (!driver->Announcements().has_value()) {
-        GTEST_SKIP() << "this frontend tells a screen reader nothing of a run yet";
-    }
     driver->SetMeasurement({87'123'456, 87'123, "\u00BBPentium 450"});
     std::vector<std::string> toldBeforeTheMeasurement;
-    driver->DuringMeasurement([&] { toldBeforeTheMeasurement = *driver->Announcements(); });
+    driver->DuringMeasurement([&] { toldBeforeTheMeasurement = driver->Announcements(); });
     driver->Click(Window::Main, form1::Command1);
     EXPECT_EQ(toldBeforeTheMeasurement, std::vector<std::string>{"Wait 3 seconds..."});
     EXPECT_EQ(
-        *driver->Announcements(),
+        driver->Announcements(),
         (std::vector<std::string>{"Wait 3 seconds...", "Score 87123, \u00B1 above Pentium 450"}));
 }
 

@@ -41,6 +41,7 @@ class Win32Driver : public FrontendDriver {
             message_ = Message{text, title};
         };
         hooks.Quit = [this](int) { ended_ = true; };
+        hooks.Announced = [this](const std::string& text) { announcements_.push_back(text); };
         program_ = std::make_unique<win32::Program>(std::move(hooks));
     }
 
@@ -130,7 +131,7 @@ class Win32Driver : public FrontendDriver {
     }
     int Dpi() override { return static_cast<int>(GetDpiForWindow(program_->MainWindow()->Hwnd())); }
 
-    std::optional<std::vector<std::string>> Announcements() override { return std::nullopt; }
+    std::vector<std::string> Announcements() override { return announcements_; }
 
   private:
     static const wchar_t* ClassName(Window window) {
@@ -183,6 +184,7 @@ class Win32Driver : public FrontendDriver {
     SpeedTestResult measurement_{16'012, 16, "Pentium 100"};
     std::function<void()> duringMeasurement_;
     std::optional<Message> message_;
+    std::vector<std::string> announcements_;
     int beeps_ = 0;
     bool ended_ = false;
 };
