@@ -162,7 +162,7 @@ class Win32Driver : public FrontendDriver {
         return form != nullptr && IsWindowVisible(form->Hwnd()) ? form : nullptr;
     }
 
-    HWND Control(Window window, forms::ControlRef control) const {
+    HWND Control(Window window, const forms::ControlRef& control) const {
         win32::FormWindow* shown = Shown(window);
         return shown != nullptr ? shown->Control(control) : nullptr;
     }
