@@ -20,7 +20,6 @@
 #include "qt/form_widgets.h"
 #include "qt/frm_about.h"
 #include "qt/look.h"
-#include "qt/pictures.h"
 #include "qt/window_placement.h"
 
 namespace form1 = kavro::forms::form1;
@@ -44,7 +43,7 @@ void Form1::CreateControls() {
         setWindowTitle(windowTitle() +
                        QStringLiteral(" (%1)").arg(QLatin1String(kavro::UncomparableScoresNote)));
     }
-    background_ = kavro::pictures::Background(devicePixelRatioF());
+    background_ = kavro::PictureAt(form1::Form.backgroundPicture, devicePixelRatioF());
 
     const kavro::FormControls controls = kavro::CreateControls(*this, form1::Form);
     Command1 = controls.Get<QPushButton>(form1::Command1);

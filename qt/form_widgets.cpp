@@ -36,26 +36,6 @@ Qt::Alignment ToQAlignment(forms::Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QPixmap PictureAt(forms::Picture picture, qreal ratio) {
-    switch (picture) {
-        case forms::Picture::Background:
-            return pictures::Background(ratio);
-        case forms::Picture::Logo:
-            return pictures::Logo(ratio);
-        case forms::Picture::ProcessorCard:
-            return pictures::ProcessorCard(ratio);
-        case forms::Picture::Chip:
-            return pictures::Chip32(ratio);
-        case forms::Picture::Chart:
-            return pictures::Chart(ratio);
-        case forms::Picture::BarChart:
-        case forms::Picture::AboutIcon:
-        case forms::Picture::None:
-            break;
-    }
-    return {};
-}
-
 QIcon IconOf(forms::Picture picture) {
     switch (picture) {
         case forms::Picture::Chip:
@@ -217,6 +197,26 @@ void Place(QWidget& widget, const forms::Control& control) {
 }
 
 }  // namespace
+
+QPixmap PictureAt(forms::Picture picture, qreal ratio) {
+    switch (picture) {
+        case forms::Picture::Background:
+            return pictures::Background(ratio);
+        case forms::Picture::Logo:
+            return pictures::Logo(ratio);
+        case forms::Picture::ProcessorCard:
+            return pictures::ProcessorCard(ratio);
+        case forms::Picture::Chip:
+            return pictures::Chip32(ratio);
+        case forms::Picture::Chart:
+            return pictures::Chart(ratio);
+        case forms::Picture::BarChart:
+        case forms::Picture::AboutIcon:
+        case forms::Picture::None:
+            break;
+    }
+    return {};
+}
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

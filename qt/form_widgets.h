@@ -7,6 +7,7 @@
 //            which keeps the ones its handlers use.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <string_view>
@@ -48,6 +49,9 @@ FormControls CreateControls(QWidget& window, const forms::Window& form);
 
 // Draws the window's lines and outlines, which lie below its controls.
 void PaintLines(QPainter& painter, const forms::Window& form);
+
+// The picture of the data at a device pixel ratio; empty for an icon.
+QPixmap PictureAt(forms::Picture picture, qreal ratio);
 
 // A rectangle given in twips, in Qt's device-independent pixels.
 QRect ToPixels(const forms::TwipsRect& place);

@@ -173,13 +173,22 @@ void FormPainter::DrawImage(const forms::Control& data, const DRAWITEMSTRUCT& it
         }
         const int width = inside.right - inside.left;
         const int height = inside.bottom - inside.top;
-        if (std::abs(width - picture.size.cx) <= NaturalSizeSlack &&
-            std::abs(height - picture.size.cy) <= NaturalSizeSlack) {
+        // A picture at its natural size has the size it has on this screen,
+        // centred in its box; a stretched one fills its box, unless it is
+        // within a few pixels of it, where scaling would only blur it.
+        const auto dots = static_cast<int>(dpi);
+        const auto drawnFor = static_cast<int>(picture.dpi);
+        const SIZE natural = data.stretch ? picture.size
+                                          : SIZE{MulDiv(picture.size.cx, dots, drawnFor),
+                                                 MulDiv(picture.size.cy, dots, drawnFor)};
+        if (!data.stretch || (std::abs(width - natural.cx) <= NaturalSizeSlack &&
+                              std::abs(height - natural.cy) <= NaturalSizeSlack)) {
             FillRect(dc, &inside, Brush(GetSysColor(COLOR_BTNFACE)));
-            const LONG left = inside.left + (width - picture.size.cx) / 2;
-            const LONG top = inside.top + (height - picture.size.cy) / 2;
-            const RECT natural{left, top, left + picture.size.cx, top + picture.size.cy};
-            DrawBitmap(dc, picture, natural, false);
+            const LONG left = inside.left + (width - natural.cx) / 2;
+            const LONG top = inside.top + (height - natural.cy) / 2;
+            const RECT target{left, top, left + natural.cx, top + natural.cy};
+            DrawBitmap(dc, picture, target,
+                       natural.cx != picture.size.cx || natural.cy != picture.size.cy);
         } else {
             DrawBitmap(dc, picture, inside, true);
         }
