@@ -33,6 +33,11 @@ struct ProgramHooks {
     forms::GraceDurations Grace{};
     // Told each text as it is sent to a screen reader.
     std::function<void(const std::string& text)> Announced{};
+
+    // Where System Info looks: the hook's platform, else the system's.
+    LauncherPlatform& SysInfoPlatformOrSystem() const {
+        return SysInfoPlatform != nullptr ? *SysInfoPlatform : SystemPlatform();
+    }
 };
 
 }  // namespace kavro

@@ -132,10 +132,7 @@ void Form1::Command3_Click() {
     kavro::ShowOnce(
         about_,
         [this] {
-            return new frmAbout(
-                hooks_.Beep,
-                hooks_.SysInfoPlatform ? *hooks_.SysInfoPlatform : kavro::SystemPlatform(),
-                hooks_.ShowMessage);
+            return new frmAbout(hooks_.Beep, hooks_.SysInfoPlatformOrSystem(), hooks_.ShowMessage);
         },
         kavro::forms::frm_about::Form, this);
 }

@@ -46,8 +46,6 @@ forms::ScreenRect ToScreenRect(const QRect& rect) {
     return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
-void CentreOnScreen(QWidget& window) { CentreOnScreen(window, nullptr); }
-
 void PlaceBeside(QWidget& window, const QWidget& mainWindow) {
     const QScreen* screen = mainWindow.screen();
     if (!screen) return;

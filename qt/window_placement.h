@@ -18,9 +18,6 @@ namespace kavro {
 // A Qt rectangle as the shared placement's.
 forms::ScreenRect ToScreenRect(const QRect& rect);
 
-// Places a top-level window so that it is centred on the screen, frame and all.
-void CentreOnScreen(QWidget& window);
-
 // Places `window` beside `mainWindow`, frame to frame.
 void PlaceBeside(QWidget& window, const QWidget& mainWindow);
 

@@ -17,11 +17,11 @@ RECT WorkArea(HWND window) {
     return monitor.rcWork;
 }
 
+}  // namespace
+
 forms::ScreenRect ToScreenRect(const RECT& rect) {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
-
-}  // namespace
 
 RECT ControlRect(const forms::Window& window, const forms::Control& control, UINT dpi) {
     int left = control.place.left;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "forms/form_data.h"
+#include "forms/placement.h"
 #include "forms/units.h"
 #include "win32/fonts.h"
 #include "win32/handles.h"
@@ -29,6 +30,9 @@ SIZE FrameSize(HWND window, const forms::Window& data, UINT dpi);
 // fits the control's box.
 UniqueFont FittedFont(const forms::Control& data, const forms::Font& wanted, HWND control,
                       UINT dpi);
+
+// A Win32 rectangle as the shared placement's.
+forms::ScreenRect ToScreenRect(const RECT& rect);
 
 // Centres the window, frame and all, on its monitor's work area.
 void CentreOnWorkArea(HWND window);

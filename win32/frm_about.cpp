@@ -3,7 +3,6 @@
 #include "forms/frm_about.h"
 #include "launcher/sys_info_launcher.h"
 #include "win32/program.h"
-#include "win32/wide_text.h"
 
 namespace kavro::win32 {
 
@@ -28,11 +27,11 @@ void FrmAbout::Form_Load() { program_.Beep(); }
 void FrmAbout::cmdOK_Click() { Destroy(); }
 
 void FrmAbout::cmdSysInfo_Click() {
-    StartSysInfo(program_.SysInfoPlatform(),
+    StartSysInfo(program_.hooks().SysInfoPlatformOrSystem(),
                  [this](const std::string& text, const std::string& title) {
                      // Owned by the dialog: it stays open under the message
                      // and is active again once the message is dismissed.
-                     program_.ShowMessageSoon(Hwnd(), Widen(text), Widen(title));
+                     program_.ShowMessageSoon(Hwnd(), text, title);
                  });
 }
 

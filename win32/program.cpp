@@ -53,7 +53,7 @@ LRESULT CALLBACK Program::ProgramWindowProc(HWND hwnd, UINT message, WPARAM wPar
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void Program::ShowMessageSoon(HWND owner, std::wstring text, std::wstring title) {
+void Program::ShowMessageSoon(HWND owner, std::string text, std::string title) {
     pendingMessage_ = PendingMessage{owner, std::move(text), std::move(title)};
     if (programWindow_ == nullptr ||
         !PostMessageW(programWindow_, ShowPendingMessageMessage, 0, 0)) {
@@ -67,9 +67,10 @@ void Program::ShowPendingMessage() {
     pendingMessage_.reset();
     if (!IsWindow(message.owner)) return;
     if (hooks_.ShowMessage) {
-        hooks_.ShowMessage(Narrow(message.text), Narrow(message.title));
+        hooks_.ShowMessage(message.text, message.title);
     } else {
-        MessageBoxW(message.owner, message.text.c_str(), message.title.c_str(), MB_OK);
+        MessageBoxW(message.owner, Widen(message.text).c_str(), Widen(message.title).c_str(),
+                    MB_OK);
     }
 }
 
@@ -84,10 +85,6 @@ void Program::Beep() const {
     } else {
         MessageBeep(MB_OK);
     }
-}
-
-LauncherPlatform& Program::SysInfoPlatform() const {
-    return hooks_.SysInfoPlatform != nullptr ? *hooks_.SysInfoPlatform : SystemPlatform();
 }
 
 bool Program::Start(int showCommand) {

@@ -63,21 +63,20 @@ class Program {
     // returned, from the program's own window: a window that can be
     // destroyed never has the modal message box on its stack. A message
     // whose owner has gone by then is not shown.
-    void ShowMessageSoon(HWND owner, std::wstring text, std::wstring title);
+    void ShowMessageSoon(HWND owner, std::string text, std::string title);
 
     const Hooks& hooks() const { return hooks_; }
     // The hooks' answers, the system's own where a hook is empty.
     void Beep() const;
     // Tells a screen reader `text` (UTF-8) from `window`.
     void Announce(HWND window, const std::string& text) const;
-    LauncherPlatform& SysInfoPlatform() const;
     void WindowDestroyed(FormWindow& window);
 
   private:
     struct PendingMessage {
         HWND owner = nullptr;
-        std::wstring text;
-        std::wstring title;
+        std::string text;  // UTF-8
+        std::string title;
     };
 
     static LRESULT CALLBACK ProgramWindowProc(HWND hwnd, UINT message, WPARAM wParam,

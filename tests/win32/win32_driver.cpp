@@ -11,6 +11,7 @@
 #include "in_memory_platform.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
+#include "win32/form_layout.h"
 #include "win32/frm_about.h"
 #include "win32/program.h"
 #include "win32/wide_text.h"
@@ -18,9 +19,7 @@
 namespace kavro::scenarios {
 namespace {
 
-forms::ScreenRect ToScreenRect(const RECT& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
+using win32::ToScreenRect;
 
 class Win32Driver : public FrontendDriver {
   public:
