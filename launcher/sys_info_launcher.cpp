@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <sstream>
 
 namespace kavro {
 namespace {
@@ -25,11 +24,16 @@ class OpenKeyGuard {
 constexpr std::uint32_t StringType = 1;
 constexpr std::uint32_t NumberType = 4;
 
+// The parts between separators; a trailing separator ends the last part
+// and adds no empty one.
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, separator)) parts.push_back(part);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return parts;
 }
 
@@ -63,20 +67,28 @@ bool StartFromRegistry(LauncherPlatform& platform) {
     return false;
 }
 
-// The first of the desktop's tools that is installed. False, with the
-// reason, when none is.
+// The first of the desktop's tools that is installed and can show its
+// window on this session. False, with the reason, when none is.
 bool StartDesktopTool(LauncherPlatform& platform, std::string& reason) {
     const std::string searchPath = platform.Environment("PATH");
+    // A session without an X display (Wayland alone) cannot show an X11-only
+    // tool's window: started, it would work unseen.
+    const bool x11Session = !platform.Environment("DISPLAY").empty();
     std::string names;
+    std::string x11Only;
     for (const DesktopTool& tool :
          DesktopSysInfoTools(platform.Environment("XDG_CURRENT_DESKTOP"))) {
+        std::string& list = tool.needsX11 && !x11Session ? x11Only : names;
+        list += list.empty() ? "" : ", ";
+        list += tool.name;
+        if (tool.needsX11 && !x11Session) continue;
         const std::string program = FindInPath(platform, tool.name, searchPath);
-        names += (names.empty() ? "" : ", ") + tool.name;
         if (program.empty()) continue;
         platform.StartProgram(program, tool.arguments);
         return true;
     }
     reason = "none of " + names + " is installed";
+    if (!x11Only.empty()) reason += ", and " + x11Only + " needs an X display (DISPLAY is not set)";
     return false;
 }
 
@@ -110,7 +122,8 @@ std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops)
         if (std::find(tools.begin(), tools.end(), own) == tools.end()) tools.push_back(own);
     }
     tools.push_back({"hardinfo2", {}});
-    tools.push_back({"hardinfo", {}});
+    // GTK 2: draws on X11 only.
+    tools.push_back({"hardinfo", {}, true});
     return tools;
 }
 

@@ -49,12 +49,14 @@ bool IsAbsoluteWindowsPath(const std::string& path);
 struct DesktopTool {
     std::string name;
     std::vector<std::string> arguments;
+    bool needsX11 = false;  // shows its window only on an X display
     bool operator==(const DesktopTool&) const = default;
 };
 
 // The programs to try where there is no registry, in order: the desktop's
 // own for each desktop named in `currentDesktops` (XDG_CURRENT_DESKTOP, a
-// colon-separated list), then the general hardinfo2 and hardinfo.
+// colon-separated list), then the general hardinfo2 and hardinfo. Where
+// DISPLAY is not set, the X11-only ones are passed over.
 std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops);
 
 // The first absolute entry of `searchPath` (PATH, colon-separated) that holds

@@ -145,6 +145,7 @@ void Form1::Command4_Click() {
 void Form1::paintEvent(QPaintEvent*) {
     // The texture is larger than the window and is cut off at the right and
     // bottom edges, never scaled.
+    kavro::SuitPictureToScreen(background_, form1::Form.backgroundPicture, devicePixelRatioF());
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "forms/units.h"
@@ -151,11 +152,28 @@ QWidget* CreateListBox(QWidget* parent, const forms::Control& control) {
     return list;
 }
 
+// A picture that follows its window to screens of other scales.
+class PictureLabel : public QLabel {
+  public:
+    PictureLabel(QWidget* parent, forms::Picture picture) : QLabel(parent), picture_(picture) {
+        setPixmap(PictureAt(picture_, parent->devicePixelRatioF()));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPixmap shown = pixmap();
+        if (SuitPictureToScreen(shown, picture_, devicePixelRatioF())) setPixmap(shown);
+        QLabel::paintEvent(event);
+    }
+
+  private:
+    forms::Picture picture_;
+};
+
 // An image control or a picture box: a picture inside a sunken border.
 QWidget* CreatePicture(QWidget* parent, const forms::Control& control) {
-    auto* image = new QLabel(parent);
+    auto* image = new PictureLabel(parent, control.picture);
     if (control.border) image->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    image->setPixmap(PictureAt(control.picture, parent->devicePixelRatioF()));
     image->setScaledContents(control.stretch);
     image->setAlignment(Qt::AlignCenter);
     ApplyColours(*image, control.background, control.foreground, QPalette::Window,
@@ -216,6 +234,16 @@ QPixmap PictureAt(forms::Picture picture, qreal ratio) {
             break;
     }
     return {};
+}
+
+bool SuitPictureToScreen(QPixmap& shown, forms::Picture picture, qreal screenRatio) {
+    if (!shown.isNull() && shown.devicePixelRatio() == pictures::PictureRatioFor(screenRatio)) {
+        return false;
+    }
+    QPixmap chosen = PictureAt(picture, screenRatio);
+    if (chosen.isNull()) return false;  // an icon, or no picture
+    shown = std::move(chosen);
+    return true;
 }
 
 QString FromUtf8(std::string_view text) {

@@ -53,6 +53,11 @@ void PaintLines(QPainter& painter, const forms::Window& form);
 // The picture of the data at a device pixel ratio; empty for an icon.
 QPixmap PictureAt(forms::Picture picture, qreal ratio);
 
+// Chooses `shown` again when it does not suit a screen of `screenRatio`: a
+// window moved to an output of another scale gets the sharp picture there.
+// Called at paint time. True when it changed.
+bool SuitPictureToScreen(QPixmap& shown, forms::Picture picture, qreal screenRatio);
+
 // A rectangle given in twips, in Qt's device-independent pixels.
 QRect ToPixels(const forms::TwipsRect& place);
 

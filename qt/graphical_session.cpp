@@ -66,18 +66,29 @@ std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& a
     return kept;
 }
 
-bool GraphicalSessionAvailable(const std::vector<std::string>& arguments, std::string& problem) {
-    if (UserChosePlatform(arguments) || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
-    problem =
-        "KAVRO needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set "
-        "(for a measurement without windows: kavro --score).";
-    return false;
-}
-
-std::vector<std::string> WindowPlatformArguments(const std::vector<std::string>& arguments) {
-    if (UserChosePlatform(arguments)) return {};
-    if (IsSet("WAYLAND_DISPLAY") && IsSet("DISPLAY")) return {"-platform", "xcb;wayland"};
-    return {};
+WindowPlatform ChooseWindowPlatform(const std::vector<std::string>& arguments,
+                                    const AnsweringDisplays& answering) {
+    if (UserChosePlatform(arguments)) return {true, {}, {}};
+    if (answering.wayland)
+        return {true, {}, {"-platform", answering.x11 ? "wayland;xcb" : "wayland"}};
+    if (answering.x11) return {true, {}, {"-platform", "xcb"}};
+    constexpr const char* kWithoutWindows = " (for a measurement without windows: kavro --score).";
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        return {false,
+                std::string("KAVRO needs a graphical display, but neither DISPLAY nor "
+                            "WAYLAND_DISPLAY is set") +
+                    kWithoutWindows,
+                {}};
+    }
+    std::string named;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!IsSet(name)) continue;
+        named += named.empty() ? "" : ", ";
+        named += std::string(name) + "=" + std::getenv(name);
+    }
+    return {false,
+            "KAVRO needs a graphical display, but none answers (" + named + ")" + kWithoutWindows,
+            {}};
 }
 
 void DeclineSessionRestore(QGuiApplication& application) {

@@ -2,12 +2,14 @@
 // a display to open windows on, and which of Qt's platforms draws them best.
 //
 // Data flow: main's arguments -> WithoutToolkitOptions -> anything left is
-// the command line's; nothing left -> GraphicalSessionAvailable ->
-// WindowPlatformArguments -> QApplication.
+// the command line's; nothing left -> ProbeDisplays -> ChooseWindowPlatform
+// -> QApplication, or the reason on standard error.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "qt/display_probe.h"
 
 class QGuiApplication;
 
@@ -18,18 +20,21 @@ namespace kavro {
 // which every Qt program takes and which open the windows as usual.
 std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& arguments);
 
-// False, with the reason for the user in `problem`, when no window can be
-// shown. Where the user chose a Qt platform, in the environment or with
-// -platform, that choice is trusted.
-bool GraphicalSessionAvailable(const std::vector<std::string>& arguments, std::string& problem);
+// Where the windows open, decided before Qt opens any display.
+struct WindowPlatform {
+    bool available = false;
+    std::string problem;                 // for the user, when not available
+    std::vector<std::string> arguments;  // to add to QApplication's
+};
 
-// What to add to the arguments given to QApplication so that the windows
-// open on the platform that draws them best, unless the user chose one: on
-// a Wayland session that also offers X11 (XWayland), X11, because only
-// there can a program centre and place its own windows, and Wayland where
-// X11 cannot be opened. Only KAVRO's own windows are affected: the
-// environment, which started programs inherit, stays as the user had it.
-std::vector<std::string> WindowPlatformArguments(const std::vector<std::string>& arguments);
+// The platform that draws the windows best, among the displays that answer:
+// on a Wayland session, Wayland itself, sharp at every output scale (X11
+// through XWayland is drawn at scale 1 and enlarged by the compositor), and
+// X11 only as its fallback; X11 where it alone answers. A platform the user
+// chose, in QT_QPA_PLATFORM or with -platform, is trusted and left alone.
+// The environment, which started programs inherit, is never changed.
+WindowPlatform ChooseWindowPlatform(const std::vector<std::string>& arguments,
+                                    const AnsweringDisplays& answering);
 
 // Tells a session manager that the program keeps no state to restore:
 // KAVRO starts afresh every time.

@@ -34,13 +34,13 @@ int main(int argc, char** argv) {
         return kavro::RunCommandLine(static_cast<int>(ownArguments.size()), commandLine.data());
     }
 
-    std::string problem;
-    if (!kavro::GraphicalSessionAvailable(arguments, problem)) {
-        std::fprintf(stderr, "kavro: %s\n", problem.c_str());
+    const kavro::WindowPlatform platform =
+        kavro::ChooseWindowPlatform(arguments, kavro::ProbeDisplays());
+    if (!platform.available) {
+        std::fprintf(stderr, "kavro: %s\n", platform.problem.c_str());
         return 1;
     }
-    const std::vector<std::string> platform = kavro::WindowPlatformArguments(arguments);
-    arguments.insert(arguments.end(), platform.begin(), platform.end());
+    arguments.insert(arguments.end(), platform.arguments.begin(), platform.arguments.end());
     std::vector<char*> applicationArguments = AsArgv(arguments);
     int applicationArgc = static_cast<int>(arguments.size());
 

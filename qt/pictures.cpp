@@ -6,7 +6,7 @@ namespace {
 // The picture at `path`, or its double-size version where the screen has
 // the pixels for it.
 QPixmap AtRatio(const QString& path, const QString& doubleSizePath, qreal ratio) {
-    if (ratio < 1.5) return QPixmap(path);
+    if (PictureRatioFor(ratio) == 1) return QPixmap(path);
     QPixmap picture(doubleSizePath);
     picture.setDevicePixelRatio(2.0);
     return picture;
@@ -19,6 +19,8 @@ QIcon IconOf(const QStringList& paths) {
 }
 
 }  // namespace
+
+qreal PictureRatioFor(qreal screenRatio) { return screenRatio < 1.5 ? 1 : 2; }
 
 QIcon ChipIcon() {
     return IconOf(

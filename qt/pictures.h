@@ -13,6 +13,10 @@
 
 namespace kavro::pictures {
 
+// The ratio of the picture drawn on a screen of `screenRatio`: 1, or 2 from
+// 1.5 up. A shown picture whose ratio differs is chosen again.
+qreal PictureRatioFor(qreal screenRatio);
+
 QIcon ChipIcon();  // 16, 32 and 48 px, and larger for high-DPI screens
 QPixmap Chip32(qreal ratio = 1);
 QPixmap Background(qreal ratio = 1);

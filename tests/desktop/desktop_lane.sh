@@ -149,13 +149,14 @@ check "without a display: one line naming DISPLAY and WAYLAND_DISPLAY" \
     bash -c '[ "$(wc -l <<<"$1")" -eq 1 ] && grep -q DISPLAY <<<"$1" && grep -q WAYLAND_DISPLAY <<<"$1"' _ "$message"
 
 start_desktop 1024x768x24
-# A session that announces Wayland as well: KAVRO opens its windows on X11
-# (XWayland), and what it starts gets the environment as it was.
+# A session that names a Wayland display no compositor answers on: KAVRO
+# opens its windows on X11, and what it starts gets the environment as it
+# was.
 WAYLAND_DISPLAY=wayland-kavro-lane "$program" >/dev/null 2>>"$log" &
 kavro=$!
 eventually has_window KAVRO || { echo "FAILED: no main window"; cat "$log"; exit 1; }
 main=$(window KAVRO)
-check "with Wayland announced too, the main window opens on X11" test -n "$main"
+check "with a silent Wayland display named too, the main window opens on X11" test -n "$main"
 check "the main window is centred, frame included" eventually centred "$main"
 wm_class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "\(.*\)"/\1/')
 check "the desktop entry names the window class ($wm_class)" \

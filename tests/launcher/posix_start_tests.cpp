@@ -63,10 +63,12 @@ class PosixStart : public ::testing::Test {
     }
 
     // Presses System Info on desktop `desktop`, with PATH holding a relative
-    // entry, an empty one and the tools' folder. Returns the messages shown.
-    int PressSystemInfo(const char* desktop) {
+    // entry, an empty one and the tools' folder, on an X display unless
+    // `display` says otherwise. Returns the messages shown.
+    int PressSystemInfo(const char* desktop, std::optional<std::string> display = ":0") {
         const ScopedEnvironment desktopName(
             "XDG_CURRENT_DESKTOP", desktop ? std::optional<std::string>(desktop) : std::nullopt);
+        const ScopedEnvironment x11("DISPLAY", display);
         const ScopedEnvironment path("PATH", "bin::" + tools_.string());
         int messages = 0;
         StartSysInfo(SystemPlatform(), [&](const std::string&, const std::string&) { ++messages; });
@@ -115,6 +117,18 @@ TEST_F(PosixStart, NoToolInstalledShowsTheMessageAndWritesTheReason) {
     EXPECT_EQ(written,
               "kavro: System Info: none of gnome-control-center, hardinfo2, hardinfo is "
               "installed\n");
+}
+
+// Wayland alone: hardinfo, which draws on X11 only, would run unseen.
+TEST_F(PosixStart, AnX11OnlyToolIsNotStartedWithoutAnXDisplay) {
+    Install("hardinfo");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PressSystemInfo("sway", std::nullopt), 1);
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(mark_));
+    EXPECT_EQ(written,
+              "kavro: System Info: none of hardinfo2 is installed, and hardinfo needs an X "
+              "display (DISPLAY is not set)\n");
 }
 
 // A started tool writes nowhere into KAVRO's output: its standard output and

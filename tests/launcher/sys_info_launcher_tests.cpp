@@ -217,6 +217,7 @@ struct DesktopCase {
     std::optional<std::string> expectedStart;  // empty: the message shows
     std::vector<std::string> expectedArguments = {};
     bool startFails = false;
+    const char* display = ":0";  // DISPLAY; nullptr: a Wayland-only session
 };
 
 void PrintTo(const DesktopCase& c, std::ostream* os) { *os << c.name; }
@@ -230,6 +231,7 @@ TEST_P(StartSysInfoDesktops, StartsTheFirstInstalledToolOrShowsTheMessage) {
     if (desktop.currentDesktop)
         platform.environment["XDG_CURRENT_DESKTOP"] = desktop.currentDesktop;
     platform.environment["PATH"] = desktop.path;
+    if (desktop.display) platform.environment["DISPLAY"] = desktop.display;
     for (const std::string& program : desktop.executables) {
         platform.executables.insert(program);
         if (!desktop.startFails) platform.startablePrograms.insert(program);
@@ -312,7 +314,32 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"NothingInstalled", "GNOME", "/usr/local/bin:/usr/bin", {}, std::nullopt},
         DesktopCase{"NoPath", "KDE", "", {"/usr/bin/kinfocenter"}, std::nullopt},
         DesktopCase{
-            "StartFails", "KDE", "/usr/bin", {"/usr/bin/kinfocenter"}, std::nullopt, {}, true}),
+            "StartFails", "KDE", "/usr/bin", {"/usr/bin/kinfocenter"}, std::nullopt, {}, true},
+        // Without an X display, hardinfo (X11 only) is passed over.
+        DesktopCase{"WaylandOnlySkipsHardinfo",
+                    "sway",
+                    "/usr/bin",
+                    {"/usr/bin/hardinfo"},
+                    std::nullopt,
+                    {},
+                    false,
+                    nullptr},
+        DesktopCase{"WaylandOnlyStartsHardinfo2",
+                    "sway",
+                    "/usr/bin",
+                    {"/usr/bin/hardinfo", "/usr/bin/hardinfo2"},
+                    "/usr/bin/hardinfo2",
+                    {},
+                    false,
+                    nullptr},
+        DesktopCase{"WaylandOnlyStartsKdesOwnTool",
+                    "KDE",
+                    "/usr/bin",
+                    {"/usr/bin/hardinfo", "/usr/bin/kinfocenter"},
+                    "/usr/bin/kinfocenter",
+                    {},
+                    false,
+                    nullptr}),
     [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.name); });
 
 // Each branch of the full-path rule, on its own row.

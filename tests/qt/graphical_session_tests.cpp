@@ -56,9 +56,11 @@ struct SessionCase {
     const char* display;         // DISPLAY; nullptr: not set
     const char* waylandDisplay;  // WAYLAND_DISPLAY
     const char* platform;        // QT_QPA_PLATFORM, the user's choice
-    Arguments arguments;         // after the program's name
+    kavro::AnsweringDisplays answering;
+    Arguments arguments;  // after the program's name
     bool available;
     Arguments platformArguments;  // what the program adds for QApplication
+    const char* problem = "";     // a part of the reason given
 };
 
 void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
@@ -73,7 +75,7 @@ void Set(const char* name, const char* value) {
 
 class GraphicalSession : public testing::TestWithParam<SessionCase> {};
 
-TEST_P(GraphicalSession, OpensWindowsWhereTheyCanBePlacedAndLeavesTheEnvironmentAlone) {
+TEST_P(GraphicalSession, OpensWindowsOnADisplayThatAnswersAndLeavesTheEnvironmentAlone) {
     const SessionCase& session = GetParam();
     Set("DISPLAY", session.display);
     Set("WAYLAND_DISPLAY", session.waylandDisplay);
@@ -81,44 +83,110 @@ TEST_P(GraphicalSession, OpensWindowsWhereTheyCanBePlacedAndLeavesTheEnvironment
     Arguments arguments{"kavro"};
     arguments.insert(arguments.end(), session.arguments.begin(), session.arguments.end());
 
-    std::string problem;
-    EXPECT_EQ(kavro::GraphicalSessionAvailable(arguments, problem), session.available);
+    const kavro::WindowPlatform platform =
+        kavro::ChooseWindowPlatform(arguments, session.answering);
+    EXPECT_EQ(platform.available, session.available);
+    EXPECT_EQ(platform.arguments, session.platformArguments);
+    EXPECT_NE(platform.problem.find(session.problem), std::string::npos) << platform.problem;
     if (!session.available) {
-        EXPECT_NE(problem.find("DISPLAY"), std::string::npos);
-        EXPECT_NE(problem.find("WAYLAND_DISPLAY"), std::string::npos);
-        return;
+        EXPECT_NE(platform.problem.find("kavro --score"), std::string::npos);
     }
-    EXPECT_EQ(kavro::WindowPlatformArguments(arguments), session.platformArguments);
     // Programs the windows start inherit the environment as the user had it.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    EXPECT_EQ(platform ? std::string(platform) : std::string("(unset)"),
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(chosen ? std::string(chosen) : std::string("(unset)"),
               session.platform ? std::string(session.platform) : std::string("(unset)"));
 }
 
-const Arguments kX11ThenWayland{"-platform", "xcb;wayland"};
+constexpr kavro::AnsweringDisplays kNone{};
+constexpr kavro::AnsweringDisplays kX11{.x11 = true};
+constexpr kavro::AnsweringDisplays kWayland{.wayland = true};
+constexpr kavro::AnsweringDisplays kBoth{.x11 = true, .wayland = true};
+const Arguments kWaylandThenX11{"-platform", "wayland;xcb"};
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, GraphicalSession,
     testing::Values(
-        SessionCase{"NoDisplay", nullptr, nullptr, nullptr, {}, false, {}},
-        SessionCase{"EmptyDisplays", "", "", nullptr, {}, false, {}},
-        SessionCase{"X11", ":0", nullptr, nullptr, {}, true, {}},
-        SessionCase{"WaylandOnly", nullptr, "wayland-0", nullptr, {}, true, {}},
-        SessionCase{"WaylandWithXWayland", ":0", "wayland-0", nullptr, {}, true, kX11ThenWayland},
-        SessionCase{"UserChoseWayland", ":0", "wayland-0", "wayland", {}, true, {}},
-        SessionCase{"UserChoseWaylandByArgument",
+        SessionCase{"NoDisplay",
+                    nullptr,
+                    nullptr,
+                    nullptr,
+                    kNone,
+                    {},
+                    false,
+                    {},
+                    "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        SessionCase{"EmptyDisplays",
+                    "",
+                    "",
+                    nullptr,
+                    kNone,
+                    {},
+                    false,
+                    {},
+                    "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        SessionCase{"X11", ":0", nullptr, nullptr, kX11, {}, true, {"-platform", "xcb"}},
+        SessionCase{"WaylandOnly",
+                    nullptr,
+                    "wayland-0",
+                    nullptr,
+                    kWayland,
+                    {},
+                    true,
+                    {"-platform", "wayland"}},
+        // Native Wayland is sharp at every scale; XWayland is the fallback.
+        SessionCase{
+            "WaylandWithXWayland", ":0", "wayland-0", nullptr, kBoth, {}, true, kWaylandThenX11},
+        // A DISPLAY with no server behind it is never asked.
+        SessionCase{"WaylandWithSilentX11",
+                    ":9",
+                    "wayland-0",
+                    nullptr,
+                    kWayland,
+                    {},
+                    true,
+                    {"-platform", "wayland"}},
+        SessionCase{"SilentWaylandWithX11",
+                    ":0",
+                    "wayland-9",
+                    nullptr,
+                    kX11,
+                    {},
+                    true,
+                    {"-platform", "xcb"}},
+        SessionCase{"NothingAnswers",
+                    ":9",
+                    "wayland-9",
+                    nullptr,
+                    kNone,
+                    {},
+                    false,
+                    {},
+                    "none answers (DISPLAY=:9, WAYLAND_DISPLAY=wayland-9)"},
+        SessionCase{"SilentX11Alone",
+                    ":9",
+                    nullptr,
+                    nullptr,
+                    kNone,
+                    {},
+                    false,
+                    {},
+                    "none answers (DISPLAY=:9)"},
+        SessionCase{"UserChoseX11", ":0", "wayland-0", "xcb", kBoth, {}, true, {}},
+        SessionCase{"UserChoseX11ByArgument",
                     ":0",
                     "wayland-0",
                     nullptr,
-                    {"-platform", "wayland"},
+                    kBoth,
+                    {"-platform", "xcb"},
                     true,
                     {}},
         SessionCase{
-            "UserChoseAPlatformWithoutDisplay", nullptr, nullptr, "offscreen", {}, true, {}},
+            "UserChoseAPlatformWithoutDisplay", nullptr, nullptr, "offscreen", kNone, {}, true, {}},
         SessionCase{"PlatformArgumentWithoutDisplay",
                     nullptr,
                     nullptr,
                     nullptr,
+                    kNone,
                     {"--platform=offscreen"},
                     true,
                     {}}),

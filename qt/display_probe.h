@@ -1,0 +1,16 @@
+// Which of the displays the environment names answers, asked before Qt opens
+// any: so that the windows never ask for a platform that is not there, and
+// the user reads one plain reason instead of Qt's plugin warnings.
+#pragma once
+
+namespace kavro {
+
+struct AnsweringDisplays {
+    bool x11 = false;      // the X server named in DISPLAY accepts us
+    bool wayland = false;  // the compositor named in WAYLAND_DISPLAY accepts us
+};
+
+// Connects to each display the environment names, and closes again.
+AnsweringDisplays ProbeDisplays();
+
+}  // namespace kavro

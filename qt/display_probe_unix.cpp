@@ -1,0 +1,57 @@
+// X11 answers through xcb, with the user's authority; a Wayland compositor
+// answers on its Unix socket, under XDG_RUNTIME_DIR unless WAYLAND_DISPLAY
+// is a full path, or through the socket it passed in WAYLAND_SOCKET.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "qt/display_probe.h"
+
+namespace kavro {
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool X11Answers() {
+    if (Variable("DISPLAY").empty()) return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+bool WaylandAnswers() {
+    if (!Variable("WAYLAND_SOCKET").empty()) return true;
+    const std::string name = Variable("WAYLAND_DISPLAY");
+    if (name.empty()) return false;
+    std::string path = name;
+    if (name.front() != '/') {
+        const std::string runtime = Variable("XDG_RUNTIME_DIR");
+        if (runtime.empty()) return false;
+        path = runtime + "/" + name;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    const bool answers =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return answers;
+}
+
+}  // namespace
+
+AnsweringDisplays ProbeDisplays() { return {X11Answers(), WaylandAnswers()}; }
+
+}  // namespace kavro
