@@ -17,6 +17,7 @@
 #include "qt/fonts.h"
 #include "qt/form_widgets.h"
 #include "qt/look.h"
+#include "qt/system_bell.h"
 #include "qt/window_manager_hints.h"
 #include "qt/window_placement.h"
 
@@ -87,7 +88,7 @@ void frmAbout::Form_Load() {
     if (beep_) {
         beep_();
     } else {
-        QApplication::beep();
+        kavro::RingSystemBell();
     }
 }
 

@@ -13,6 +13,9 @@ run_packages=(
     libcli11-dev
     # Toolkit, with the platform plugins that draw windows on X11 and Wayland
     qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland
+    # The load beep where the platform has none (Wayland): the desktop sound
+    # theme's bell, played through libcanberra
+    libcanberra-dev sound-theme-freedesktop
     # Font substitutes for faces that only Windows has
     fonts-liberation fonts-kaushanscript
 )

@@ -2,12 +2,14 @@
 // the command line or the windows, and which display the windows open on.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "qt/graphical_session.h"
+#include "qt/system_bell.h"
 
 namespace {
 
@@ -191,5 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {}}),
     [](const testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Wayland has no bell request: the sound theme rings there instead.
+TEST(SystemBell, ComesFromTheSoundThemeWhereThePlatformHasNone) {
+    const struct {
+        const char* platform;
+        kavro::BellSource source;
+    } cases[] = {{"xcb", kavro::BellSource::PlatformBeep},
+                 {"wayland", kavro::BellSource::SoundTheme},
+                 {"wayland-egl", kavro::BellSource::SoundTheme},
+                 {"offscreen", kavro::BellSource::PlatformBeep}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(kavro::BellFor(QString::fromLatin1(c.platform)), c.source) << c.platform;
+    }
+}
 
 }  // namespace
