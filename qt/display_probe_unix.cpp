@@ -1,6 +1,7 @@
 // X11 answers through xcb, with the user's authority; a Wayland compositor
 // answers on its Unix socket, under XDG_RUNTIME_DIR unless WAYLAND_DISPLAY
 // is a full path, or through the socket it passed in WAYLAND_SOCKET.
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,8 +21,33 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
+// Standard error led to /dev/null while it lives: libxcb writes an X
+// server's refusal there ("Authorization required, ..."), and the probe
+// asks quietly. Only used before any thread starts.
+class QuietStandardError {
+  public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nothing >= 0) {
+            ::dup2(nothing, STDERR_FILENO);
+            ::close(nothing);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_;
+};
+
 bool X11Answers() {
     if (Variable("DISPLAY").empty()) return false;
+    const QuietStandardError quiet;
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);

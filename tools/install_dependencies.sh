@@ -42,6 +42,9 @@ test_packages=(
     # that read and drive windows through X11, and a system information tool
     # to start
     xvfb xauth openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo procps
+    # The Wayland lane: two compositors with XWayland, their screenshot
+    # tools, and the means to compare screenshots
+    weston sway grim xwayland x11-xserver-utils imagemagick
     # The accessibility lane: the accessibility bus, its Python client, and
     # a screen reader with its speech service
     at-spi2-core python3-pyatspi orca speech-dispatcher

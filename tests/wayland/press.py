@@ -1,0 +1,95 @@
+"""Drives KAVRO through the accessibility bus, which works the same on every
+Wayland compositor: no compositor lets one client press another's buttons.
+
+  press.py press WINDOW BUTTON       presses the button, once it is there
+  press.py shows WINDOW ROLE TEXT    waits until the window shows TEXT in an
+                                     object of ROLE (by name or text)
+  press.py gone WINDOW               waits until the window has closed
+  press.py number WINDOW             prints the first whole number the window
+                                     shows in a label
+Exits 1 when what it waits for does not come within 60 seconds.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+LIMIT = 60
+
+
+def eventually(predicate):
+    deadline = time.monotonic() + LIMIT
+    while True:
+        try:
+            value = predicate()
+        except GLib.GError:
+            value = None  # an object that went away while asked
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(0.1)
+
+
+def windows(title):
+    """The program's shown windows titled `title`: the main window and a
+    message may share one."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.name != "KAVRO":
+            continue
+        for w in app:
+            if w is not None and w.name == title and \
+                    w.getState().contains(pyatspi.STATE_SHOWING):
+                yield w
+
+
+def window(title):
+    return next(windows(title), None)
+
+
+def descendants(root):
+    for child in root:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def text_of(obj):
+    try:
+        text = obj.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return ""
+
+
+def find(title, role, wanted=None):
+    return next((o for w in windows(title) for o in descendants(w)
+                 if o.getRoleName() == role and
+                 (wanted is None or wanted in (o.name, text_of(o)))), None)
+
+
+def main(command, title, *rest):
+    if command == "press":
+        button = eventually(lambda: find(title, "push button", rest[0]))
+        if button is None:
+            sys.exit(f"no button {rest[0]!r} in {title!r}")
+        button.queryAction().doAction(0)
+    elif command == "shows":
+        if not eventually(lambda: find(title, rest[0], rest[1])):
+            sys.exit(f"{title!r} shows no {rest[0]} {rest[1]!r}")
+    elif command == "gone":
+        if not eventually(lambda: window(title) is None):
+            sys.exit(f"{title!r} is still open")
+    elif command == "number":
+        def number():
+            return next((t for w in windows(title) for o in descendants(w)
+                         if o.getRoleName() == "label" and (t := text_of(o) or o.name).isdigit()),
+                        None)
+        shown = eventually(number)
+        if shown is None:
+            sys.exit(f"{title!r} shows no number")
+        print(shown)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# The real program on a Wayland desktop: weston or sway, headless, at output
+# scale 2, with XWayland, each with a runtime folder and socket of its own.
+# Checked from outside: the protocol log (WAYLAND_DEBUG), the compositor's
+# screenshots and the accessibility bus, which drives the buttons (no
+# compositor lets one client press another's). Waits with time limits,
+# never fixed sleeps, and ends every process it starts.
+# Usage: wayland_lane.sh PROGRAM SOURCE_DIR weston|sway
+set -euo pipefail
+program=$1
+source_dir=$2
+compositor=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A session bus of its own, for the accessibility bus.
+if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
+    exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
+fi
+
+passes=0
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@"; then
+        echo "ok: $description"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $description"
+        failures=$((failures + 1))
+    fi
+}
+
+# Polls COMMAND... until it succeeds, for up to 60 seconds.
+eventually() {
+    for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-wayland-lane.XXXXXX")
+chmod 755 "$work"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+# The compositor's runtime folder, with its socket; the clients name the
+# socket by its full path.
+compositor_run=$work/compositor-run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$compositor_run"
+chmod 700 "$XDG_RUNTIME_DIR" "$compositor_run"
+# sway refuses to run as root: where the lane is root, the compositor and
+# its XWayland run as nobody, who lets root's clients in.
+as_compositor=()
+if [ "$(id -u)" -eq 0 ]; then
+    chown nobody "$compositor_run"
+    as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+
+pids=()
+stop_all() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        pkill -P "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"
+}
+trap stop_all EXIT
+
+# --- the compositor -----------------------------------------------------
+socket=kavro-lane
+case "$compositor" in
+    weston)
+        # A plain background and no panel: what the screenshots hold is
+        # the program's.
+        cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff204060
+panel-position=none
+INI
+        # --debug lets weston-screenshooter take screenshots.
+        "${as_compositor[@]}" env XDG_RUNTIME_DIR="$compositor_run" weston \
+            --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
+            --width=1024 --height=768 --scale=2 --socket=$socket --xwayland --debug \
+            >"$work/compositor.log" 2>&1 &
+        pids+=($!)
+        listening() { grep -q "xserver listening on display" "$work/compositor.log"; }
+        eventually listening || { echo "FAILED: weston did not start"; cat "$work/compositor.log"; exit 1; }
+        x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/compositor.log" | head -n 1)
+        screenshot() {
+            (cd "$work" && rm -f wayland-screenshot-*.png &&
+                timeout 20 weston-screenshooter >/dev/null 2>&1 &&
+                mv wayland-screenshot-*.png "$1")
+        }
+        ;;
+    sway)
+        cat >"$work/sway.config" <<CONFIG
+output HEADLESS-1 resolution 1024x768 scale 2 bg #204060 solid_color
+xwayland enable
+exec sh -c 'echo "\$WAYLAND_DISPLAY \$DISPLAY" >"$compositor_run/session.part" && mv "$compositor_run/session.part" "$compositor_run/session"'
+CONFIG
+        "${as_compositor[@]}" env XDG_RUNTIME_DIR="$compositor_run" HOME="$work" \
+            WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+            sway --config "$work/sway.config" >"$work/compositor.log" 2>&1 &
+        pids+=($!)
+        eventually test -s "$compositor_run/session" || { echo "FAILED: sway did not start"; cat "$work/compositor.log"; exit 1; }
+        read -r socket x_display <"$compositor_run/session"
+        screenshot() { timeout 20 grim "$1"; }
+        ;;
+    *)
+        echo "usage: $0 PROGRAM SOURCE_DIR weston|sway" >&2
+        exit 2
+        ;;
+esac
+export WAYLAND_DISPLAY=$compositor_run/$socket
+echo "$compositor: Wayland socket $socket, XWayland on $x_display, output scale 2"
+# XWayland belongs to the compositor's user: root's clients are let in.
+x11_answers() { DISPLAY=$x_display xprop -root >/dev/null 2>&1; }
+if [ "$(id -u)" -eq 0 ]; then
+    eventually "${as_compositor[@]}" env DISPLAY="$x_display" xhost +si:localuser:root ||
+        { echo "FAILED: XWayland did not start"; exit 1; }
+fi
+eventually x11_answers || { echo "FAILED: XWayland does not answer"; exit 1; }
+
+# --- the accessibility bus, which presses the buttons ----------------------
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+bus_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+}
+eventually bus_ready || { echo "FAILED: the accessibility bus did not start"; exit 1; }
+drive() { timeout 90 /usr/bin/python3 "$here/press.py" "$@"; }
+
+kavro=
+# Starts the program as a user would, whatever platform the caller chose.
+start_kavro() {  # start_kavro NAME [ENV ARGUMENTS...]: logs in $work/NAME.*
+    local name=$1
+    shift
+    env -u QT_QPA_PLATFORM "$@" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=1 "$program" \
+        >"$work/$name.out" 2>"$work/$name.err" &
+    kavro=$!
+    pids+=($kavro)
+}
+stop_kavro() {
+    kill "$kavro" 2>/dev/null || true
+    wait "$kavro" 2>/dev/null || true
+}
+# A window of the program's, titled TITLE, made on the Wayland platform.
+wayland_window() { grep -q "xdg_toplevel@[0-9]*\.set_title(\"$2\")" "$work/$1.err"; }
+# What the program wrote on standard error, without the protocol log.
+own_errors() { grep -v '^\[' "$work/$1.err" | grep -v '^ *$' || true; }
+running() { kill -0 "$kavro" 2>/dev/null; }
+# The share of the screenshot that is not the plain background, 0 to 1.
+shown_share() {
+    convert "$1" -fill black -fuzz 1% -opaque '#204060' -fill white +opaque black \
+        -colorspace gray -format '%[fx:mean]' info:
+}
+# The screenshot's detail beyond what scale 1 can hold, over what is not
+# background: the mean difference, 0 to 255, between it and itself reduced
+# to half and enlarged again, the lesser of two ways of doing so (pixel
+# blocks, as sway enlarges; filtered, as weston does). A window drawn at
+# scale 1 and enlarged by the compositor has little of it.
+fine_detail() {
+    local shot=$1 share blocks filtered
+    share=$(shown_share "$shot")
+    residual() {
+        convert "$shot" -colorspace gray \( +clone "$@" \) -compose difference -composite \
+            \( "$shot" -fill black -fuzz 1% -opaque '#204060' -fill white +opaque black \
+            -colorspace gray \) -compose multiply -composite -format '%[fx:mean]' info:
+    }
+    blocks=$(residual -scale 50% -scale 200%)
+    filtered=$(residual -resize 50% -resize 200%)
+    awk -v b="$blocks" -v f="$filtered" -v s="$share" \
+        'BEGIN { printf "%.2f", 255 * (b < f ? b : f) / s }'
+}
+# A screenshot once a window is shown, and has stopped changing.
+screenshot_shown() {
+    local shot=$1 previous=
+    for _ in $(seq 100); do
+        if screenshot "$shot" 2>/dev/null &&
+            awk -v s="$(shown_share "$shot")" 'BEGIN { exit !(s > 0.02) }'; then
+            [ -n "$previous" ] && cmp -s "$shot" "$previous" && return 0
+            previous=$work/previous.png
+            cp "$shot" "$previous"
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# --- the platform chosen ---------------------------------------------------
+# Both displays answer: native Wayland, sharp at scale 2.
+start_kavro native DISPLAY="$x_display"
+check "with Wayland and XWayland, the main window is made on Wayland" eventually wayland_window native KAVRO
+check "the app_id names the desktop entry" grep -q 'set_app_id("org.example.kavro")' "$work/native.err"
+check "a screenshot shows the main window" screenshot_shown "$work/native.png"
+stop_kavro
+
+# The same through XWayland, as the user may still choose it.
+start_kavro xwayland DISPLAY="$x_display" QT_QPA_PLATFORM=xcb
+check "with QT_QPA_PLATFORM=xcb, the user's choice holds: no Wayland window" \
+    bash -c '! grep -q xdg_toplevel "$1"' _ "$work/xwayland.err"
+check "a screenshot shows the XWayland main window" screenshot_shown "$work/xwayland.png"
+stop_kavro
+native_detail=$(fine_detail "$work/native.png")
+xwayland_detail=$(fine_detail "$work/xwayland.png")
+echo "fine detail at scale 2: native Wayland $native_detail, XWayland $xwayland_detail"
+check "at scale 2 the native window is sharp, and far sharper than through XWayland" \
+    awk -v n="$native_detail" -v x="$xwayland_detail" 'BEGIN { exit !(n > 1.5 * x) }'
+
+# A DISPLAY with no server behind it is never asked: no warning from Qt.
+silent=:$((90 + RANDOM % 9))
+start_kavro silent DISPLAY="$silent"
+check "with a silent DISPLAY ($silent), the main window is made on Wayland" eventually wayland_window silent KAVRO
+check "with a silent DISPLAY, nothing is written on standard error" \
+    bash -c '[ -z "$1" ]' _ "$(own_errors silent)"
+stop_kavro
+
+# --- System Info on Wayland alone, with an X11-only tool on PATH ----------
+tools=$work/tools
+mkdir -p "$tools"
+printf '#!/bin/sh\necho started >"%s"\n' "$work/hardinfo-started" >"$tools/hardinfo"
+chmod +x "$tools/hardinfo"
+start_kavro sysinfo -u DISPLAY PATH="$tools:$PATH" XDG_CURRENT_DESKTOP=sway
+drive press KAVRO INFO
+check "INFO opens the information dialog" eventually wayland_window sysinfo "KAVRO RESULTS"
+drive press "KAVRO RESULTS" "System Info..."
+check "System Info, with only hardinfo (X11) installed, shows the message" \
+    drive shows KAVRO label "System Information Is Unavailable At This Time"
+check "hardinfo is not started without an X display" test ! -e "$work/hardinfo-started"
+check "the reason is on standard error" \
+    grep -qx "kavro: System Info: none of hardinfo2 is installed, and hardinfo needs an X display (DISPLAY is not set)" \
+    <(own_errors sysinfo)
+if [ "$compositor" = sway ]; then
+    # The dialog closed by the compositor while the message is up.
+    "${as_compositor[@]}" env SWAYSOCK="$(ls "$compositor_run"/sway-ipc.*.sock)" \
+        swaymsg '[title="^KAVRO RESULTS$"] kill' >/dev/null
+    check "closed by the compositor under its message, the dialog goes" drive gone "KAVRO RESULTS"
+    check "and the program runs on" running
+    check "its main window is still there" drive shows KAVRO "push button" START
+else
+    drive press KAVRO OK
+    drive press "KAVRO RESULTS" OK
+    check "OK closes the message and the dialog" drive gone "KAVRO RESULTS"
+fi
+
+# --- a run -----------------------------------------------------------------
+drive press KAVRO START
+check "START measures and thanks the user" drive shows KAVRO "push button" "Thank you"
+score=$(drive number KAVRO || true)
+screenshot "$work/run.png" || true
+check "the score is shown ($score)" bash -c '[[ "$1" =~ ^[0-9]+$ ]]' _ "$score"
+check "nothing crashed" running
+stop_kavro
+
+if [ -n "${KAVRO_LANE_SHOTS:-}" ]; then
+    mkdir -p "$KAVRO_LANE_SHOTS"
+    cp "$work"/*.png "$KAVRO_LANE_SHOTS/" 2>/dev/null || true
+fi
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
