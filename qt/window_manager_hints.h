@@ -31,4 +31,9 @@ QMargins ExpectedFrameMargins(QWidget& window);
 // manager that gives no answer within half a second is not asked again.
 void WhenFrameKnown(QWidget& window, std::function<void()> framed);
 
+// Calls `framed` with the frame once the window manager has set it for the
+// shown `window`, where it could not say it in advance (KWin). Nothing
+// where it did say, or the platform has no such question.
+void WhenFramedLate(QWidget& window, std::function<void(const QMargins& frame)> framed);
+
 }  // namespace kavro

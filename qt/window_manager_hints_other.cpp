@@ -13,6 +13,8 @@ void KeepOffTaskbar(QWidget&) {}
 
 void WhenFrameKnown(QWidget&, std::function<void()> framed) { framed(); }
 
+void WhenFramedLate(QWidget&, std::function<void(const QMargins&)>) {}
+
 QMargins ExpectedFrameMargins(QWidget& window) {
     // Qt computes a native frame from the window's style once it exists.
     window.winId();

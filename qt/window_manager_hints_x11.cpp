@@ -3,7 +3,9 @@
 // native window before it is mapped. The frame the window manager will draw
 // is asked of it with _NET_REQUEST_FRAME_EXTENTS; its answer, a property
 // change on the window, is caught among Qt's events, with a timer as the
-// limit. Elsewhere (Wayland, offscreen) nothing is written or asked.
+// limit. A window manager that cannot be asked (KWin) sets the property
+// once it has framed the mapped window; that change is caught the same way.
+// Elsewhere (Wayland, offscreen) nothing is written or asked.
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,11 +111,7 @@ class FrameExtents : public QAbstractNativeEventFilter {
 
     QMargins Margins(const QWidget& window) const {
         if (known_ != Known::Margins) return {};
-        // Device pixels, while Qt places windows in device-independent ones.
-        const double ratio = window.devicePixelRatioF();
-        return QMargins(qRound(deviceMargins_.left() / ratio), qRound(deviceMargins_.top() / ratio),
-                        qRound(deviceMargins_.right() / ratio),
-                        qRound(deviceMargins_.bottom() / ratio));
+        return InWindowUnits(deviceMargins_, window);
     }
 
     void WhenKnown(QWidget& window, std::function<void()> framed) {
@@ -124,14 +123,25 @@ class FrameExtents : public QAbstractNativeEventFilter {
         if (!asked_) Ask(window);
     }
 
+    void WhenFramedLate(QWidget& window, std::function<void(const QMargins&)> framed) {
+        if (known_ != Known::NoAnswer || extentsAtom_ == XCB_ATOM_NONE) return;
+        if (late_.empty()) qApp->installNativeEventFilter(this);
+        late_.push_back({static_cast<xcb_window_t>(window.winId()),
+                         {QPointer<QWidget>(&window), std::move(framed)}});
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (known_ != Known::NotYet || type != "xcb_generic_event_t") return false;
+        if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (change->window != window_ || change->atom != extentsAtom_) return false;
-        // Read once Qt is done with the event.
-        QTimer::singleShot(0, qApp, [] { Instance().ReadAnswer(); });
+        if (change->atom != extentsAtom_) return false;
+        // Acted on once Qt is done with the event, and knows the frame too.
+        if (known_ == Known::NotYet && change->window == window_) {
+            QTimer::singleShot(0, qApp, [] { Instance().ReadAnswer(); });
+        }
+        const xcb_window_t framedWindow = change->window;
+        QTimer::singleShot(0, qApp, [framedWindow] { Instance().Framed(framedWindow); });
         return false;
     }
 
@@ -166,27 +176,56 @@ class FrameExtents : public QAbstractNativeEventFilter {
         });
     }
 
-    void ReadAnswer() {
+    // Device pixels, while Qt places windows in device-independent ones.
+    static QMargins InWindowUnits(const QMargins& device, const QWidget& window) {
+        const double ratio = window.devicePixelRatioF();
+        return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                        qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+    }
+
+    // The frame the window manager has set on `window`, in device pixels.
+    std::optional<QMargins> ReadExtents(xcb_window_t window) const {
         xcb_connection_t* connection = X11Connection();
-        if (known_ != Known::NotYet || !connection) return;
+        if (!connection) return std::nullopt;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
             connection,
-            xcb_get_property(connection, 0, window_, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4),
+            xcb_get_property(connection, 0, window, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4),
             nullptr);
+        std::optional<QMargins> margins;
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
             // left, right, top, bottom
             const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            deviceMargins_ = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
-                                      static_cast<int>(sides[1]), static_cast<int>(sides[3]));
-            std::free(reply);
-            return Settle(Known::Margins);
+            margins = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                               static_cast<int>(sides[1]), static_cast<int>(sides[3]));
         }
         std::free(reply);
+        return margins;
+    }
+
+    void ReadAnswer() {
+        if (known_ != Known::NotYet) return;
+        if (const std::optional<QMargins> margins = ReadExtents(window_)) {
+            deviceMargins_ = *margins;
+            Settle(Known::Margins);
+        }
+    }
+
+    void Framed(xcb_window_t framedWindow) {
+        const auto framed =
+            std::find_if(late_.begin(), late_.end(),
+                         [framedWindow](const auto& entry) { return entry.first == framedWindow; });
+        if (framed == late_.end()) return;
+        const std::optional<QMargins> frame = ReadExtents(framedWindow);
+        if (!frame) return;
+        auto [window, call] = std::move(framed->second);
+        late_.erase(framed);
+        if (late_.empty() && known_ != Known::NotYet) qApp->removeNativeEventFilter(this);
+        if (window) call(InWindowUnits(*frame, *window));
     }
 
     void Settle(Known known) {
         known_ = known;
-        if (qApp) qApp->removeNativeEventFilter(this);
+        if (qApp && late_.empty()) qApp->removeNativeEventFilter(this);
         for (auto& [window, framed] : std::exchange(waiting_, {})) {
             if (window) framed();
         }
@@ -198,6 +237,10 @@ class FrameExtents : public QAbstractNativeEventFilter {
     xcb_atom_t extentsAtom_ = XCB_ATOM_NONE;
     QMargins deviceMargins_;
     std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> waiting_;
+    // Shown windows whose frame is awaited, by their X11 window.
+    std::vector<
+        std::pair<xcb_window_t, std::pair<QPointer<QWidget>, std::function<void(const QMargins&)>>>>
+        late_;
 };
 
 }  // namespace
@@ -206,6 +249,10 @@ QMargins ExpectedFrameMargins(QWidget& window) { return FrameExtents::Instance()
 
 void WhenFrameKnown(QWidget& window, std::function<void()> framed) {
     FrameExtents::Instance().WhenKnown(window, std::move(framed));
+}
+
+void WhenFramedLate(QWidget& window, std::function<void(const QMargins&)> framed) {
+    FrameExtents::Instance().WhenFramedLate(window, std::move(framed));
 }
 
 }  // namespace kavro

@@ -31,13 +31,16 @@ QMargins FrameMargins(QWidget& window, const QWidget* shown) {
                     frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
-void CentreOnScreen(QWidget& window, const QWidget* shown) {
+void CentreWithFrame(QWidget& window, const QMargins& frame) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QMargins frame = FrameMargins(window, shown);
     MoveFrameTo(window, frame,
                 forms::CentredPlace(ToFrameSize(window.size().grownBy(frame)),
                                     ToScreenRect(screen->availableGeometry())));
+}
+
+void CentreOnScreen(QWidget& window, const QWidget* shown) {
+    CentreWithFrame(window, FrameMargins(window, shown));
 }
 
 }  // namespace
@@ -72,6 +75,15 @@ void ShowPlaced(QWidget& window, const forms::Window& form, const QWidget* mainW
         if (!shown) return;
         PlaceOnLoad(*shown, form, main.data());
         BringToFront(*shown);
+        // The first window, where the window manager could not say its frame
+        // in advance, was centred without it. Once framed, it is centred
+        // again frame and all, unless the user has moved it meanwhile.
+        if (main || !form.centred || !ExpectedFrameMargins(*shown).isNull()) return;
+        WhenFramedLate(*shown,
+                       [shown, placed = shown->geometry().topLeft()](const QMargins& frame) {
+                           if (shown && shown->geometry().topLeft() == placed)
+                               CentreWithFrame(*shown, frame);
+                       });
     });
 }
 

@@ -42,6 +42,9 @@ test_packages=(
     # that read and drive windows through X11, and a system information tool
     # to start
     xvfb xauth openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo procps
+    # KDE's window manager, with its window frames: it sets a frame only
+    # once a window is mapped
+    kwin-x11 kwin-style-breeze
     # The Wayland lane: two compositors with XWayland, their screenshot
     # tools, and the means to compare screenshots
     weston sway grim xwayland x11-xserver-utils imagemagick

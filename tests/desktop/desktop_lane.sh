@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The real program on a real X11 desktop: a virtual display with a window
-# manager (openbox; or Xfce's xfwm4 with the tint2 panel and its taskbar),
+# manager (openbox; Xfce's xfwm4 with the tint2 panel and its taskbar; or
+# KDE's KWin, which sets a window's frame only once it has mapped it),
 # checked from outside through what the window manager and other X11
 # clients see. Waits with time limits, never fixed sleeps, and ends every
 # process it starts.
-# Usage: desktop_lane.sh PROGRAM DESKTOP_ENTRY openbox|xfwm4
+# Usage: desktop_lane.sh PROGRAM DESKTOP_ENTRY openbox|xfwm4|kwin
 set -euo pipefail
 program=$1
 desktop_entry=$2
 window_manager=$3
 source "$(dirname "$0")/../../tools/virtual_display.sh"
 log=${TMPDIR:-/tmp}/kavro-desktop-lane-$window_manager.log
+kwin_home=${TMPDIR:-/tmp}/kavro-desktop-lane-kwin-home
 : >"$log"
 
 passes=0
@@ -61,6 +63,14 @@ start_desktop() {
             dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
             desktop_pids+=($!)
             ;;
+        kwin)
+            # KWin too, without compositing (Xvfb has no GL), in its own
+            # home: nothing of the caller's KDE settings is read.
+            mkdir -p "$kwin_home"
+            HOME=$kwin_home XDG_CONFIG_HOME=$kwin_home/.config KWIN_COMPOSE=N \
+                dbus-run-session -- kwin_x11 >/dev/null 2>&1 &
+            desktop_pids+=($!)
+            ;;
     esac
     eventually wm_ready || { echo "FAILED: $window_manager did not start"; exit 1; }
     if [ "$window_manager" = xfwm4 ]; then
@@ -84,8 +94,15 @@ frame_rect() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 screen_size() { xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
-# What panels leave of the screen: "x y width height".
-work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4; }
+# What panels leave of the screen: "x y width height"; the whole screen
+# where the window manager does not say (KWin).
+work_area() {
+    if xprop -root _NET_WORKAREA | grep -q '='; then
+        xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4
+    else
+        echo "0 0 $(screen_size)"
+    fi
+}
 # Centred on the work area, frame and all, to a pixel.
 centred() {
     local x y w h ax ay aw ah
