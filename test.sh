@@ -5,8 +5,9 @@
 #   sanitizers      the native suite under ASan, UBSan and LSan
 #   native          the native suite on the optimised build, with the
 #                   packaging checks, the windows under qt6ct, the desktop
-#                   lanes (openbox; xfwm4 with tint2) and the accessibility
-#                   lane (orca on a private AT-SPI bus) under Xvfb
+#                   lanes under Xvfb (openbox; xfwm4 with tint2; KWin), the
+#                   Wayland lane (weston; sway) and the accessibility lane
+#                   (orca on a private AT-SPI bus)
 #   64-bit ARM      the parts without a toolkit, hardened as released,
 #                   cross-built and run under QEMU
 #   Windows         the Windows program, cross-built and run under Wine
