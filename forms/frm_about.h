@@ -125,6 +125,7 @@ inline constexpr std::array Controls{
 };
 
 // The controls the program reaches by name.
+inline constexpr ControlRef Frame1 = ControlNamed(Controls, "Frame1");
 inline constexpr ControlRef Label2 = ControlNamed(Controls, "Label2");
 inline constexpr ControlRef Label4 = ControlNamed(Controls, "Label4");
 inline constexpr ControlRef Label5 = ControlNamed(Controls, "Label5");

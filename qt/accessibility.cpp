@@ -1,12 +1,14 @@
 #include "qt/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
 
 #include "forms/announcements.h"
+#include "qt/accessible_frame.h"
 #include "qt/accessible_line_edit.h"
 #include "qt/current_row_reader.h"
 
@@ -17,6 +19,7 @@ namespace {
 constexpr char KindProperty[] = "kavroAccessibleKind";
 constexpr char TextKind[] = "text";
 constexpr char WordsKind[] = "words";
+constexpr char CaptionKind[] = "caption";
 
 // A label read as its text, with no relation to the frame around it: screen
 // readers read a dialog's unrelated labels when it opens, and skip the rest.
@@ -44,6 +47,8 @@ QAccessibleInterface* MarkedControlAccessibility(const QString&, QObject* object
         if (auto* label = qobject_cast<QLabel*>(object)) return new TextLabelAccessibility(label);
     } else if (kind == WordsKind) {
         if (auto* edit = qobject_cast<QLineEdit*>(object)) return new WordReadableLineEdit(edit);
+    } else if (kind == CaptionKind) {
+        if (auto* frame = qobject_cast<QGroupBox*>(object)) return new FrameAccessibility(frame);
     }
     return nullptr;
 }
@@ -77,6 +82,8 @@ void ReadAsText(QLabel& label, const QString& name) {
 }
 
 void ReadFromCurrentRow(QListWidget& list) { new CurrentRowReader(list); }
+
+void ReadCaptionAsText(QGroupBox& frame) { Mark<FrameAccessibility>(frame, CaptionKind); }
 
 void ReadWordByWord(QLineEdit& text) { Mark<WordReadableLineEdit>(text, WordsKind); }
 

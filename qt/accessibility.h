@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +25,11 @@ QString SpokenText(const QString& text);
 // one is given, and stands on its own: the frame around it does not make it
 // a caption's companion that screen readers skip.
 void ReadAsText(QLabel& label, const QString& name = {});
+
+// The frame's caption is read as a text of its own, first inside the frame,
+// where screen readers read a dialog's texts as it opens and in flat review;
+// the frame stays a group, described by it.
+void ReadCaptionAsText(QGroupBox& frame);
 
 // The text box answers a screen reader's text queries itself, with word,
 // line and character ranges that advance and end.

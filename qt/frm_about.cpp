@@ -1,6 +1,7 @@
 #include "qt/frm_about.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -77,6 +78,10 @@ void frmAbout::CreateControls() {
     kavro::ReadAsText(*version, QStringLiteral("KAVRO ") + version->text());
     kavro::ReadAsText(*resultsAddress, QStringLiteral("E-mail address ") + resultsAddress->text());
     kavro::ReadAsText(*webAddress, QStringLiteral("Web address ") + webAddress->text());
+    // Nothing inside the frame takes the focus, so the frame's caption is
+    // never heard as a group's name: it is read as a text, before the
+    // explanation it heads.
+    kavro::ReadCaptionAsText(*controls.Get<QGroupBox>(frm_about::Frame1));
 }
 
 void frmAbout::ConnectSignals() {

@@ -1,6 +1,7 @@
 // Prints what the accessibility lane compares the screen reader's words
 // with, from the window data itself, as one JSON object: the reference
-// list, the chart's bars, and the dialog's explanation and addresses.
+// list, the chart's bars, and the dialog's frame caption, explanation and
+// addresses.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ int main() {
         data += std::to_string(bar.score);
         data += '}';
     }
-    data += "],\"description\":";
+    data += "],\"frameCaption\":";
+    data += JsonString(forms::frm_about::Controls[forms::frm_about::Frame1.index].caption);
+    data += ",\"description\":";
     data += JsonString(forms::frm_about::Description);
     data += ",\"resultsAddress\":";
     data += JsonString(forms::frm_about::ResultsAddress);

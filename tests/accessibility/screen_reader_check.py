@@ -76,7 +76,7 @@ def window_data(path):
 
 # --- what orca said ---------------------------------------------------------
 
-SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\{[^{}]*\}\s*$")
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{[^{}]*\}\]?\s*$")
 
 
 class OrcaLog:
@@ -391,6 +391,10 @@ def check_dialog(orca, main, data):
     web = data["webAddress"]
     spoken = orca.said(lambda u: u.startswith("KAVRO RESULTS dialog"), mark)
     check("orca reads the dialog as it opens", spoken)
+    caption = data["frameCaption"]
+    check("orca reads the frame's caption, before the explanation it heads, as the dialog opens",
+          spoken is not None and caption in spoken and description in spoken
+          and spoken.index(caption) < spoken.index(description))
     for what, text in (("the explanation", description), ("the version", "Version 1.15"),
                        ("'Sent your results to:'", "Sent your results to:"),
                        ("the e-mail address", address), ("the web address", web)):
@@ -404,6 +408,7 @@ def check_dialog(orca, main, data):
         if check(f"the dialog has the label '{name}'", label is not None):
             check(f"'{name}' takes the keyboard focus", has_state(label, pyatspi.STATE_FOCUSABLE))
     check("OK holds the focus", eventually(lambda: focused_is(dialog, "push button", "OK")))
+    check_flat_review(orca, (caption, description, "Sent your results to:", address, web))
     for role, name in (("push button", "System Info..."), ("label", f"E-mail address {address}"),
                        ("label", f"Web address {web}"), ("push button", "OK")):
         mark = orca.mark()
@@ -413,6 +418,26 @@ def check_dialog(orca, main, data):
         check(f"orca says '{name}'", orca.said(lambda u: u.startswith(name), mark))
     key("Escape")
     check("Esc closes the dialog", eventually(lambda: window("KAVRO RESULTS") is None))
+
+
+def check_flat_review(orca, texts):
+    """orca's flat review (the desktop layout's keypad) reads the dialog's
+    texts line by line: from the top, every text comes in one line or another."""
+    heard = []
+    mark = orca.mark()
+    key("KP_Home")  # the previous line, until the top is reached
+    for _ in range(12):
+        key("KP_Home")
+    orca.said(lambda u: True, mark)
+    for _ in range(12):
+        mark = orca.mark()
+        key("KP_Prior")  # the next line
+        line = orca.said(lambda u: True, mark, limit=3)
+        if line:
+            heard.append(line)
+    for text in texts:
+        check(f"flat review reads '{text[:40]}'", any(text in line for line in heard),
+              " | ".join(heard))
 
 
 def check_chart(orca, main, bars):
