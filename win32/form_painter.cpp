@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "forms/contrast.h"
 #include "win32/control_kinds.h"
 #include "win32/form_layout.h"
 #include "win32/resource_ids.h"
@@ -26,11 +27,24 @@ int Scaled(int pixels, UINT dpi) {
     return MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
+forms::Rgb8 ToRgb8(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
 }  // namespace
+
+bool HighContrastOn() {
+    HIGHCONTRASTW scheme{};
+    scheme.cbSize = sizeof(scheme);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(scheme), &scheme, 0) != FALSE &&
+           (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
 
 COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback) {
     switch (colour.source) {
         case forms::Colour::Source::Fixed:
+            // A high-contrast scheme is followed throughout, as Windows asks.
+            if (HighContrastOn()) return fallback;
             return RGB(colour.red, colour.green, colour.blue);
         case forms::Colour::Source::SystemWindow:
             return GetSysColor(COLOR_WINDOW);
@@ -40,6 +54,16 @@ COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback) {
             break;
     }
     return fallback;
+}
+
+COLORREF TextColour(const forms::Colour& text, COLORREF background, COLORREF systemText) {
+    // The window data's own pairs of colours read as they were chosen.
+    if (text.source == forms::Colour::Source::Fixed && !HighContrastOn()) {
+        return ResolveColour(text, systemText);
+    }
+    const forms::Rgb8 readable =
+        forms::ReadableOn(ToRgb8(ResolveColour(text, systemText)), ToRgb8(background));
+    return RGB(readable.red, readable.green, readable.blue);
 }
 
 void FormPainter::LoadPictures(UINT dpi) {
@@ -84,9 +108,8 @@ HBRUSH FormPainter::ControlColours(const forms::Control& data, HDC dc) {
     }
     const COLORREF background =
         ResolveColour(data.background, isInput ? GetSysColor(COLOR_WINDOW) : WindowBackground());
-    const COLORREF text =
-        ResolveColour(data.foreground, GetSysColor(isInput ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
-    SetTextColor(dc, text);
+    SetTextColor(dc, TextColour(data.foreground, background,
+                                GetSysColor(isInput ? COLOR_WINDOWTEXT : COLOR_BTNTEXT)));
     SetBkColor(dc, background);
     return Brush(background);
 }
@@ -102,7 +125,8 @@ HBRUSH FormPainter::Brush(COLORREF colour) {
 }
 
 void FormPainter::PaintBackground(HDC dc, const RECT& area, UINT dpi) {
-    if (data_.backgroundPicture == forms::Picture::None) {
+    // No texture behind the texts of a high-contrast scheme.
+    if (data_.backgroundPicture == forms::Picture::None || HighContrastOn()) {
         FillRect(dc, &area, Brush(WindowBackground()));
         return;
     }
@@ -125,7 +149,7 @@ void FormPainter::PaintWindow(HDC dc, const RECT& client, UINT dpi) {
         const int y1 = TwipsToPixels(line.y1, dpi);
         const int x2 = TwipsToPixels(line.x2, dpi);
         const int y2 = TwipsToPixels(line.y2, dpi);
-        const HBRUSH brush = Brush(ResolveColour(line.colour, 0));
+        const HBRUSH brush = Brush(ResolveColour(line.colour, GetSysColor(COLOR_WINDOWTEXT)));
         if (y1 == y2) {
             const RECT band{std::min(x1, x2), y1, std::max(x1, x2), y1 + width};
             FillRect(dc, &band, brush);
@@ -139,7 +163,7 @@ void FormPainter::PaintWindow(HDC dc, const RECT& client, UINT dpi) {
         const int y = TwipsToPixels(outline.place.top, dpi);
         RECT box{x, y, x + TwipsToPixels(outline.place.width, dpi),
                  y + TwipsToPixels(outline.place.height, dpi)};
-        const HBRUSH brush = Brush(ResolveColour(outline.colour, 0));
+        const HBRUSH brush = Brush(ResolveColour(outline.colour, GetSysColor(COLOR_WINDOWTEXT)));
         for (int i = 0; i < scale; ++i) {
             FrameRect(dc, &box, brush);
             InflateRect(&box, -1, -1);
@@ -268,7 +292,7 @@ void FormPainter::PaintFrame(const forms::Control& data, HWND frame, HFONT font,
     RECT label{box.left + indent, box.top, box.left + indent + text.cx + 4, box.top + text.cy};
     FillRect(dc, &label, Brush(background));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ResolveColour(data.foreground, GetSysColor(COLOR_BTNTEXT)));
+    SetTextColor(dc, TextColour(data.foreground, background, GetSysColor(COLOR_BTNTEXT)));
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &label,
               DT_CENTER | DT_SINGLELINE | DT_TOP);
 }

@@ -15,8 +15,18 @@
 
 namespace kavro::win32 {
 
-// The colour shown for `colour`, or `fallback` where it is the default.
+// Whether the user runs a high-contrast scheme: the windows then show the
+// scheme's colours throughout, and no texture behind their texts.
+bool HighContrastOn();
+
+// The colour shown for `colour`, or `fallback` where it is the default or a
+// high-contrast scheme is on.
 COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback);
+
+// The colour of a text on `background`: the window data's own where it
+// fixes one, else the system's (`systemText`), which gives way to black or
+// white where it would not read on a background the data fixes.
+COLORREF TextColour(const forms::Colour& text, COLORREF background, COLORREF systemText);
 
 class FormPainter {
   public:

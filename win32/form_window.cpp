@@ -81,6 +81,10 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
         HANDLE_MSG(hwnd, WM_DPICHANGED, OnDpiChanged);
         HANDLE_MSG(hwnd, WM_SYSCOLORCHANGE, OnSysColorChange);
+        case WM_SETTINGCHANGE:
+            // A high-contrast scheme turned on or off.
+            if (wParam == SPI_SETHIGHCONTRAST) OnSysColorChange(hwnd);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
         case DM_GETDEFID:
             return OnGetDefId();
         default:
@@ -304,7 +308,7 @@ void FormWindow::OnDpiChanged(HWND hwnd, UINT dpi, const RECT* suggested) {
 
 void FormWindow::OnSysColorChange(HWND hwnd) {
     painter_.ForgetBrushes();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::OnClose(HWND) { Destroy(); }
