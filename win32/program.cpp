@@ -37,8 +37,9 @@ bool Program::CreateProgramWindow() {
         windowClass.lpszClassName = ClassName;
         if (RegisterClassExW(&windowClass) == 0) return false;
     }
-    programWindow_ = CreateWindowExW(0, ClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                     instance, nullptr);
+    // Never shown: a tool window, so that it takes no place in Alt+Tab.
+    programWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, L"KAVRO", WS_POPUP, 0, 0, 0, 0,
+                                     nullptr, nullptr, instance, nullptr);
     if (programWindow_ == nullptr) return false;
     SetWindowLongPtrW(programWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     return true;
@@ -125,7 +126,12 @@ void Program::ShowAbout() {
         frmAbout_->BringToFront();
         return;
     }
-    frmAbout_ = FrmAbout::Load(*this, form1_ ? form1_->Hwnd() : nullptr);
+    // Owned by the program's hidden window, not by the main window: Windows
+    // keeps an owned window above its owner, and the larger dialog would
+    // bury the main window. Owned, it has no taskbar button; it stays in
+    // Alt+Tab, and outlives the main window.
+    frmAbout_ = FrmAbout::Load(
+        *this, programWindow_ ? programWindow_ : (form1_ ? form1_->Hwnd() : nullptr));
     if (frmAbout_) frmAbout_->Show();
 }
 

@@ -90,7 +90,9 @@ class Program {
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<FrmAbout> frmAbout_;
     std::unique_ptr<Form2> form2_;
-    // A message-only window of the program's own, alive as long as it is.
+    // A window of the program's own, never shown and alive as long as it is:
+    // it takes the messages the program posts itself, and owns the
+    // information dialog.
     HWND programWindow_ = nullptr;
     std::optional<PendingMessage> pendingMessage_;
     bool mainWindowClosed_ = false;

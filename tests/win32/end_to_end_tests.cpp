@@ -60,6 +60,16 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+// Whether `upper` lies above `lower` among the top-level windows.
+bool Above(HWND upper, HWND lower) {
+    for (HWND window = GetTopWindow(nullptr); window != nullptr;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == upper) return true;
+        if (window == lower) return false;
+    }
+    return false;
+}
+
 HWND ActiveWindowOf(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
@@ -191,7 +201,13 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     Click(Child(main, L"Button", L"INFO"));
     const HWND dialog = WaitForWindow(L"KavroFrmAbout", L"KAVRO RESULTS");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(GetWindow(dialog, GW_OWNER), main);
+    // Owned by the program's hidden window: off the taskbar, and the main
+    // window, brought to the front, comes in front of the larger dialog.
+    EXPECT_NE(GetWindow(dialog, GW_OWNER), main);
+    EXPECT_NE(GetWindow(dialog, GW_OWNER), nullptr);
+    SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(WaitFor([&] { return Above(main, dialog); }));
+    SetForegroundWindow(dialog);
     ASSERT_TRUE(
         WaitFor([&] { return ActiveWindowOf(main) == dialog && GetForegroundWindow() == dialog; }));
     TypeKey(VK_ESCAPE);

@@ -549,7 +549,10 @@ TEST_F(WindowTest, InformationDialogBeepsOncePerLoadAndExistsOnce) {
     Click(MainControl("Command3"));
     EXPECT_EQ(beeps, 1);
     const HWND dialog = program->AboutDialog()->Hwnd();
-    EXPECT_EQ(GetWindow(dialog, GW_OWNER), Main().Hwnd()) << "owned: no taskbar button";
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    EXPECT_NE(owner, nullptr) << "owned: no taskbar button";
+    EXPECT_NE(owner, Main().Hwnd()) << "not kept above the main window";
+    EXPECT_FALSE(IsWindowVisible(owner));
     EXPECT_EQ(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
     Click(MainControl("Command3"));
     EXPECT_EQ(beeps, 1) << "brought to the front, not loaded again";
