@@ -84,16 +84,13 @@ std::string VersionText() {
 // that the program can say so at the end rather than exit as if all was well.
 class ReportStream {
   public:
-    explicit ReportStream(std::FILE* stream) : stream_(stream) {}
+    ReportStream(std::FILE* stream, const TextWriter& write) : stream_(stream), write_(write) {}
 
     // Flushes at once, so that each run shows as soon as it is measured.
     bool Write(std::string_view text) {
         if (error_ != 0) return false;
         errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() ||
-            std::fflush(stream_) != 0) {
-            Failed();
-        }
+        if (!write_(stream_, text)) Failed();
         return error_ == 0;
     }
 
@@ -112,11 +109,17 @@ class ReportStream {
     void Failed() { error_ = errno != 0 ? errno : EIO; }
 
     std::FILE* stream_;
+    const TextWriter& write_;
     int error_ = 0;
 };
 
-void ReportWriteError(std::FILE* err, int error, const CommandLineProgram& program) {
-    std::fprintf(err, "%s: write error: %s\n", program.name, std::strerror(error));
+void ReportWriteError(std::FILE* err, int error, const CommandLineProgram& program,
+                      const TextWriter& write = WriteBytes) {
+    std::string line = program.name;
+    line += ": write error: ";
+    line += std::strerror(error);
+    line += '\n';
+    write(err, line);
 }
 
 }  // namespace
@@ -198,11 +201,25 @@ void RunMeasurements(const CommandLine& commandLine,
     }
 }
 
+bool WriteBytes(std::FILE* stream, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+           std::fflush(stream) == 0;
+}
+
 int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err,
                    const std::function<SpeedTestResult()>& measure,
-                   const CommandLineProgram& program) {
+                   const CommandLineProgram& program, const TextWriter& write) {
     const CommandLine commandLine = ParseCommandLine(arguments, program);
-    ReportStream report(out);
+    ReportStream report(out, write);
+    // One line on `err`, named by the program. Appended a piece at a time:
+    // GCC 12 warns falsely of overlapping copies in chains of additions.
+    const auto problem = [&](std::string_view text) {
+        std::string line = program.name;
+        line += ": ";
+        line += text;
+        line += '\n';
+        write(err, line);
+    };
     switch (commandLine.action) {
         case CommandLine::Action::ShowHelp:
             report.Write(HelpText(program));
@@ -212,18 +229,24 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* out, st
             break;
         case CommandLine::Action::Measure:
             if (!ScoresAreComparable) {
-                std::fprintf(err, "%s: note: %s\n", program.name, UncomparableScoresNote);
+                std::string note = "note: ";
+                note += UncomparableScoresNote;
+                problem(note);
             }
             RunMeasurements(commandLine, measure,
                             [&](const std::string& line) { return report.WriteLine(line); });
             break;
-        case CommandLine::Action::Refuse:
-            std::fprintf(err, "%s: %s Try '%s --help'.\n", program.name,
-                         commandLine.problem.c_str(), program.name);
+        case CommandLine::Action::Refuse: {
+            std::string refusal = commandLine.problem;
+            refusal += " Try '";
+            refusal += program.name;
+            refusal += " --help'.";
+            problem(refusal);
             return 2;
+        }
     }
     if (!report.Finish()) {
-        ReportWriteError(err, report.Error(), program);
+        ReportWriteError(err, report.Error(), program, write);
         return 1;
     }
     return 0;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "benchmark/speed_test.h"
@@ -57,14 +58,22 @@ void RunMeasurements(const CommandLine& commandLine,
                      const std::function<SpeedTestResult()>& measure,
                      const std::function<bool(const std::string& line)>& print);
 
+// Writes all of `text` (UTF-8) to `stream` and flushes it; false, with
+// errno set, where it could not.
+using TextWriter = std::function<bool(std::FILE* stream, std::string_view text)>;
+
+// The bytes as they are: what a file, a pipe or a terminal takes.
+bool WriteBytes(std::FILE* stream, std::string_view text);
+
 // The whole command-line program on the given streams: parses, prints the
 // help, the version or the measurements to `out`, and problems to `err`.
 // Returns the exit status: 0; 1 when `out` could not be written; 2 for bad
 // arguments, after one line on `err` and without measuring. Leaves both
-// streams open.
+// streams open. Every text goes through `write`.
 int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err,
                    const std::function<SpeedTestResult()>& measure = RunSpeedTest,
-                   const CommandLineProgram& program = WindowedProgram);
+                   const CommandLineProgram& program = WindowedProgram,
+                   const TextWriter& write = WriteBytes);
 
 // The same on standard output and standard error, with the arguments as
 // main() receives them, in UTF-8. Closes standard output, so that an error

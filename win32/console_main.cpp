@@ -1,11 +1,15 @@
 // kavro-cli.exe: the command line on Windows, a console program beside the
-// windowed kavro.exe. It prints UTF-8 ("±" in every rating), so the console
-// is switched to UTF-8 for the run and given back its own code page after,
-// also when the run is interrupted with Ctrl+C.
+// windowed kavro.exe. Its texts are UTF-8 ("±" in every rating). A console
+// gets them as UTF-16 through WriteConsoleW, which every console shows
+// whatever its code page; a pipe or a file gets the UTF-8 bytes. The code
+// page of the console, which the user's shell shares, is never changed.
+#include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -13,15 +17,27 @@
 
 namespace {
 
-UINT userCodePage = 0;
-
-void RestoreCodePage() {
-    if (userCodePage != 0) SetConsoleOutputCP(userCodePage);
+// The console behind `stream`, or null where it leads elsewhere.
+HANDLE ConsoleOf(std::FILE* stream) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode)) return nullptr;
+    return handle;
 }
 
-BOOL WINAPI OnConsoleEvent(DWORD) {
-    RestoreCodePage();
-    return FALSE;  // and on to the default handler, which ends the program
+bool WriteText(std::FILE* stream, std::string_view text) {
+    const HANDLE console = ConsoleOf(stream);
+    if (console == nullptr) return kavro::WriteBytes(stream, text);
+    // Whatever the stream still holds goes first.
+    std::fflush(stream);
+    const std::wstring wide = kavro::win32::Widen(text);
+    DWORD written = 0;
+    if (!WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) ||
+        written != wide.size()) {
+        errno = EIO;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -30,15 +46,6 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;
     arguments.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) arguments.push_back(kavro::win32::Narrow(argv[i]));
-
-    userCodePage = GetConsoleOutputCP();
-    if (userCodePage != 0) {
-        SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
-        SetConsoleOutputCP(CP_UTF8);
-    }
-    const int status = kavro::RunCommandLine(arguments, stdout, stderr, kavro::RunSpeedTest,
-                                             kavro::ConsoleProgram);
-    std::fflush(stdout);
-    RestoreCodePage();
-    return status;
+    return kavro::RunCommandLine(arguments, stdout, stderr, kavro::RunSpeedTest,
+                                 kavro::ConsoleProgram, WriteText);
 }

@@ -1,5 +1,6 @@
 // kavro-cli.exe as a parent process meets it: the exit status, the bytes it
-// writes to a pipe, and the console's code page after it has run.
+// writes to a pipe, and what a console shows of its texts, with the
+// console's code page left as it was.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -96,7 +97,8 @@ DWORD RunThisTestInANewConsole() {
     wchar_t self[MAX_PATH]{};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring commandLine =
-        std::wstring(L"\"") + self + L"\" --gtest_filter=ConsoleTest.ConsoleCodePageIsGivenBack";
+        std::wstring(L"\"") + self +
+        L"\" --gtest_filter=ConsoleTest.ConsoleShowsEveryCharacterAndKeepsItsCodePage";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -112,17 +114,38 @@ DWORD RunThisTestInANewConsole() {
     return status;
 }
 
-TEST(ConsoleTest, ConsoleCodePageIsGivenBack) {
+// What the console shows, every cell of its buffer, as characters.
+std::wstring ConsoleText() {
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(console, &info)) return {};
+    std::wstring text(static_cast<std::size_t>(info.dwSize.X) * info.dwSize.Y, L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(console, text.data(), static_cast<DWORD>(text.size()), {0, 0},
+                                &read);
+    text.resize(read);
+    return text;
+}
+
+// In a console whose code page is a user's own, not UTF-8: the rating's
+// marks and an argument echoed in an error show as themselves, and the code
+// page is the user's still.
+TEST(ConsoleTest, ConsoleShowsEveryCharacterAndKeepsItsCodePage) {
     if (GetConsoleOutputCP() == 0) {
         // No console (under Wine, a test's output goes to a pipe).
         EXPECT_EQ(RunThisTestInANewConsole(), 0u);
         return;
     }
-    // A code page of a user's own, not UTF-8, which the program switches to.
     ASSERT_TRUE(SetConsoleOutputCP(850));
-    ASSERT_EQ(GetConsoleOutputCP(), 850u);
-    EXPECT_EQ(RunCli(L"--version", false).status, 0u);
+    EXPECT_EQ(RunCli(L"--score", false).status, 0u);
+    EXPECT_EQ(RunCli(L"--caf\u00e9", false).status, 2u);
     EXPECT_EQ(GetConsoleOutputCP(), 850u);
+    const std::wstring shown = ConsoleText();
+    EXPECT_NE(shown.find(L"\u00b1 "), std::wstring::npos) << Narrow(shown);
+    EXPECT_TRUE(shown.find(L"\u00bb") != std::wstring::npos ||
+                shown.find(L"\u00ab") != std::wstring::npos)
+        << Narrow(shown);
+    EXPECT_NE(shown.find(L"caf\u00e9"), std::wstring::npos) << Narrow(shown);
 }
 
 }  // namespace
