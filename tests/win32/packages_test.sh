@@ -14,20 +14,21 @@ fail() {
     exit 1
 }
 listing=$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')
-[ "$listing" = "LICENSE README.md kavro-cli.exe kavro.exe " ] || fail "the zip holds: $listing"
-echo "portable zip: kavro.exe, kavro-cli.exe, LICENSE, README.md"
+[ "$listing" = "LICENSE.txt README.txt kavro-cli.exe kavro.exe " ] || fail "the zip holds: $listing"
+echo "portable zip: kavro.exe, kavro-cli.exe, LICENSE.txt, README.txt"
 
 drive="$WINEPREFIX/drive_c"
 # A folder without a blank: NSIS takes the rest of its command line after
 # /D= and _?= unquoted, and Wine would quote an argument with a blank.
 folder="$drive/KAVRO"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KAVRO'
-vendor_key='HKLM\Software\The KAVRO developers\KAVRO'
+vendor_key='HKLM\Software\The KAVRO developers'
 shortcuts() { find "$drive/ProgramData" "$drive/users" -path '*Start Menu/Programs/KAVRO*' 2>/dev/null; }
 value() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"; }
+number() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_DWORD *//p"; }
 
 "$wine" "$installer" /S '/D=C:\KAVRO' || fail "the installer ended with status $?"
-for file in kavro.exe kavro-cli.exe LICENSE README.md Uninstall.exe; do
+for file in kavro.exe kavro-cli.exe LICENSE.txt README.txt Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "$file is not installed"
 done
 link=$(shortcuts | grep 'Programs/KAVRO/KAVRO.lnk$') || fail "no Start-menu entry"
@@ -45,7 +46,13 @@ case $(value UninstallString) in
 *'\Uninstall.exe"') ;;
 *) fail "UninstallString is '$(value UninstallString)'" ;;
 esac
-echo "installed: files, Start-menu entry and Apps & features entry"
+[ "$(number NoModify)" = 0x1 ] || fail "NoModify is not the number 1"
+[ "$(number NoRepair)" = 0x1 ] || fail "NoRepair is not the number 1"
+size=$(number EstimatedSize)
+installed_kib=$(du -sk "$folder" | cut -f1)
+[ -n "$size" ] && [ $((size)) -gt $((installed_kib / 2)) ] && [ $((size)) -le $((installed_kib * 2)) ] ||
+    fail "EstimatedSize is '$size' for $installed_kib KiB installed"
+echo "installed: files, Start-menu entry and Apps & features entry (NoModify, NoRepair, EstimatedSize $((size)) KiB)"
 
 # An NSIS uninstaller copies itself away and starts the copy, which nobody
 # could wait for; _?= keeps it in place, where it cannot delete itself.
