@@ -73,7 +73,9 @@ std::string_view WindowText(const forms::Control& control) {
 
 DWORD WindowStyle(const forms::Window&) {
     // Nothing to resize, minimise or maximise with.
-    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    // The window paints no background under its controls, which paint their
+    // own: nothing flickers as they are drawn over it.
+    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 }
 
 DWORD WindowExStyle(const forms::Window& window) {

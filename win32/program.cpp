@@ -178,6 +178,9 @@ void Program::WindowDestroyed(FormWindow& window) {
     // The window's object goes with its window; a later showing loads anew.
     if (&window == frmAbout_.get()) {
         frmAbout_.reset();
+        // Its owner, the program's hidden window, cannot take the activation
+        // back: the main window, where INFO was pressed, takes it.
+        if (form1_ && !mainWindowClosed_) SetForegroundWindow(form1_->Hwnd());
     } else if (&window == form2_.get()) {
         form2_.reset();
     } else if (&window == form1_.get()) {

@@ -212,6 +212,8 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
         WaitFor([&] { return ActiveWindowOf(main) == dialog && GetForegroundWindow() == dialog; }));
     TypeKey(VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main; }))
+        << "the main window is active again";
 
     // The graph button, named for the screen reader as it has no caption.
     Click(Child(main, L"Button", L"Graphical scores"));
