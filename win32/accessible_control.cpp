@@ -20,8 +20,12 @@ struct Corrections {
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // The system's description of the control, with its name and role replaced;
-// every other question goes to the system's description unchanged.
-class CorrectedAccessible final : public IAccessible {
+// every other question goes to the system's description unchanged. Only the
+// interfaces it implements itself are handed out: one of the system's
+// object would lead back to that object, not to this one, against COM's
+// identity rule. Clients enumerate children through IAccessible without
+// IEnumVARIANT.
+class CorrectedAccessible final : public IAccessible, public IOleWindow {
   public:
     CorrectedAccessible(IAccessible* standard, const Corrections& corrections)
         : standard_(standard), corrections_(corrections) {}
@@ -33,12 +37,28 @@ class CorrectedAccessible final : public IAccessible {
         if (object == nullptr) return E_POINTER;
         if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible)) {
             *object = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
+        } else if (iid == __uuidof(IOleWindow)) {
+            *object = static_cast<IOleWindow*>(this);
+        } else {
+            *object = nullptr;
+            return E_NOINTERFACE;
         }
-        // IEnumVARIANT, IOleWindow and the like describe the same control.
-        return standard_->QueryInterface(iid, object);
+        AddRef();
+        return S_OK;
     }
+
+    // IOleWindow: the control's window, as the system's object knows it.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+        IOleWindow* standardWindow = nullptr;
+        if (FAILED(standard_->QueryInterface(__uuidof(IOleWindow),
+                                             reinterpret_cast<void**>(&standardWindow)))) {
+            return E_FAIL;
+        }
+        const HRESULT result = standardWindow->GetWindow(window);
+        standardWindow->Release();
+        return result;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
     ULONG STDMETHODCALLTYPE Release() override {
         const ULONG left = --references_;
@@ -156,7 +176,8 @@ LRESULT CALLBACK AnswerGetObject(HWND control, UINT message, WPARAM wParam, LPAR
                                                 reinterpret_cast<void**>(&standard)))) {
             auto* corrected = new CorrectedAccessible(standard, *corrections);
             // The result holds its own reference to the object.
-            const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, corrected);
+            const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam,
+                                                     static_cast<IAccessible*>(corrected));
             corrected->Release();
             return result;
         }

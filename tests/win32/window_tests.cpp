@@ -749,6 +749,31 @@ TEST_F(WindowTest, EveryControlHasItsNameForAccessibilityTools) {
                                              : std::string(control.accessibleName);
             EXPECT_EQ(Narrow(name == nullptr ? L"" : name), expected);
             SysFreeString(name);
+            // COM's identity rule: every interface the object hands out
+            // leads back to the same IUnknown, and to the window.
+            IUnknown* identity = nullptr;
+            ASSERT_EQ(accessible->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)),
+                      S_OK);
+            for (const IID& iid : {__uuidof(IOleWindow), __uuidof(IEnumVARIANT)}) {
+                IUnknown* other = nullptr;
+                if (FAILED(accessible->QueryInterface(iid, reinterpret_cast<void**>(&other)))) {
+                    continue;
+                }
+                IUnknown* otherIdentity = nullptr;
+                other->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&otherIdentity));
+                EXPECT_EQ(otherIdentity, identity);
+                if (otherIdentity != nullptr) otherIdentity->Release();
+                other->Release();
+            }
+            IOleWindow* ole = nullptr;
+            ASSERT_EQ(
+                accessible->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void**>(&ole)),
+                S_OK);
+            HWND shown = nullptr;
+            EXPECT_EQ(ole->GetWindow(&shown), S_OK);
+            EXPECT_EQ(shown, child);
+            ole->Release();
+            identity->Release();
             accessible->Release();
         }
     }
