@@ -87,6 +87,11 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return DefWindowProcW(hwnd, message, wParam, lParam);
         case DM_GETDEFID:
             return OnGetDefId();
+        case WM_GETDPISCALEDSIZE:
+            // The size the window takes at the new DPI, laid out from the
+            // data, so that a window dragged to another screen does not jump.
+            *reinterpret_cast<SIZE*>(lParam) = FrameSize(hwnd, data_, static_cast<UINT>(wParam));
+            return TRUE;
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
     }

@@ -86,8 +86,17 @@ TEST_P(LayoutTest, EveryControlSitsAtItsPlaceInTwipsWithItsFont) {
         SCOPED_TRACE(std::string(data.name));
         RECT frame;
         GetWindowRect(window->Hwnd(), &frame);
+        // Asked first, as Windows asks before moving a window to a screen
+        // of another DPI, the window names the size it then takes.
+        SIZE asked{};
+        EXPECT_TRUE(SendMessageW(window->Hwnd(), WM_GETDPISCALEDSIZE, dpi,
+                                 reinterpret_cast<LPARAM>(&asked)));
         SendMessageW(window->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&frame));
+        RECT taken;
+        GetWindowRect(window->Hwnd(), &taken);
+        EXPECT_EQ(asked.cx, taken.right - taken.left);
+        EXPECT_EQ(asked.cy, taken.bottom - taken.top);
         if (dpi == GetDpiForWindow(window->Hwnd())) {
             RECT client;
             GetClientRect(window->Hwnd(), &client);
