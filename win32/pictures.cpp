@@ -1,6 +1,11 @@
 #include "win32/pictures.h"
 
+#include <wincodec.h>
+
 #include "win32/resource_ids.h"
+
+// Exported by windowscodecs.dll, and declared by no mingw-w64 header.
+extern "C" HRESULT WINAPI WICCreateImagingFactory_Proxy(UINT version, IWICImagingFactory** factory);
 
 namespace kavro::win32 {
 namespace {
@@ -35,17 +40,74 @@ int IconResource(Picture picture) {
     }
 }
 
-// AlphaBlend wants each colour already multiplied by its pixel's alpha; the
-// stored bitmap keeps them straight, as drawn.
-void Premultiply(const DIBSECTION& section) {
-    auto* pixel = static_cast<BYTE*>(section.dsBm.bmBits);
-    const LONG count = section.dsBm.bmWidth * section.dsBm.bmHeight;
-    for (LONG i = 0; i < count; ++i, pixel += 4) {
-        const unsigned alpha = pixel[3];
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<BYTE>((pixel[channel] * alpha + 127) / 255);
-        }
+// Releases a COM object on every road out.
+template <typename Interface>
+class ComRef {
+  public:
+    ComRef() = default;
+    ~ComRef() {
+        if (object_ != nullptr) object_->Release();
     }
+    ComRef(const ComRef&) = delete;
+    ComRef& operator=(const ComRef&) = delete;
+    Interface* operator->() const { return object_; }
+    Interface* get() const { return object_; }
+    Interface** out() { return &object_; }
+
+  private:
+    Interface* object_ = nullptr;
+};
+
+// The picture stored as PNG or JPEG in the resource `id`, decoded into a
+// 32-bit DIB section with its alpha premultiplied, as AlphaBlend takes it.
+// WIC decodes without dithering, and needs no COM set up on the thread.
+Bitmap DecodePicture(int id) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
+    const HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    auto* data = static_cast<BYTE*>(loaded != nullptr ? LockResource(loaded) : nullptr);
+    if (data == nullptr) return {};
+    ComRef<IWICImagingFactory> factory;
+    ComRef<IWICStream> stream;
+    ComRef<IWICBitmapDecoder> decoder;
+    ComRef<IWICBitmapFrameDecode> frame;
+    ComRef<IWICFormatConverter> converter;
+    UINT width = 0;
+    UINT height = 0;
+    if (FAILED(WICCreateImagingFactory_Proxy(WINCODEC_SDK_VERSION, factory.out())) ||
+        FAILED(factory->CreateStream(stream.out())) ||
+        FAILED(stream->InitializeFromMemory(data, SizeofResource(module, found))) ||
+        FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr,
+                                                WICDecodeMetadataCacheOnDemand, decoder.out())) ||
+        FAILED(decoder->GetFrame(0, frame.out())) ||
+        FAILED(factory->CreateFormatConverter(converter.out())) ||
+        FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA,
+                                     WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom)) ||
+        FAILED(converter->GetSize(&width, &height))) {
+        return {};
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    Bitmap bitmap;
+    bitmap.handle.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UINT stride = width * 4;
+    if (!bitmap.handle ||
+        FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
+        return {};
+    }
+    bitmap.size = {static_cast<LONG>(width), static_cast<LONG>(height)};
+    // See-through where any pixel is: drawn with AlphaBlend then.
+    const auto* pixel = static_cast<const BYTE*>(bits);
+    for (UINT i = 0; i < width * height && !bitmap.alpha; ++i)
+        bitmap.alpha = pixel[4 * i + 3] != 255;
+    return bitmap;
 }
 
 }  // namespace
@@ -53,19 +115,9 @@ void Premultiply(const DIBSECTION& section) {
 Bitmap LoadPictureBitmap(Picture picture, UINT dpi) {
     const int resource = BitmapResource(picture);
     if (resource == 0) return {};
-    const int chosen = dpi >= DoubleSizeDpi ? resource + 1 : resource;
-    Bitmap bitmap;
-    bitmap.handle.reset(
-        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(chosen),
-                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    DIBSECTION section{};
-    if (!bitmap.handle || GetObjectW(bitmap.handle.get(), sizeof(section), &section) == 0) {
-        return {};
-    }
-    bitmap.size = {section.dsBm.bmWidth, section.dsBm.bmHeight};
-    if (chosen != resource) bitmap.dpi = 2 * USER_DEFAULT_SCREEN_DPI;
-    bitmap.alpha = section.dsBm.bmBitsPixel == 32 && section.dsBm.bmBits != nullptr;
-    if (bitmap.alpha) Premultiply(section);
+    const bool doubleSize = dpi >= DoubleSizeDpi;
+    Bitmap bitmap = DecodePicture(doubleSize ? resource + 1 : resource);
+    if (bitmap.handle && doubleSize) bitmap.dpi = 2 * USER_DEFAULT_SCREEN_DPI;
     return bitmap;
 }
 

@@ -1,7 +1,7 @@
-// The pictures stored in the program's resources, loaded with user32 and
-// gdi32 alone: bitmaps for the pictures, icons for the icons. From 144 dpi
-// up the double-size pictures are loaded, so nothing is blown up from a
-// small one.
+// The pictures stored in the program's resources: PNG and JPEG pictures,
+// decoded by the Windows Imaging Component into bitmaps, and icons. From
+// 144 dpi up the double-size pictures are loaded, so nothing is blown up
+// from a small one.
 #pragma once
 
 #include <windows.h>

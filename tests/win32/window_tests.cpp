@@ -16,6 +16,7 @@
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/frm_about.h"
+#include "win32/pictures.h"
 #include "win32/wide_text.h"
 #include "window_testing.h"
 
@@ -230,6 +231,31 @@ TEST(FaceTest, AMissingFaceGivesWayToItsNearestSubstitute) {
                                         c.onTheSystem.end();
                              }),
                   c.chosen);
+    }
+}
+
+// Every stored picture decodes, at its size for 96 dpi and twice it for
+// 192, see-through where it is drawn so (the logo around its letters).
+TEST(PictureTest, EveryPictureDecodesAtBothSizes) {
+    struct Case {
+        forms::Picture picture;
+        SIZE size;
+        bool alpha;
+    };
+    for (const Case& c : {Case{forms::Picture::Background, {360, 288}, false},
+                          Case{forms::Picture::Logo, {264, 62}, true},
+                          Case{forms::Picture::ProcessorCard, {173, 121}, false},
+                          Case{forms::Picture::Chart, {414, 233}, false}}) {
+        for (const UINT dpi : {96u, 192u}) {
+            SCOPED_TRACE(static_cast<int>(c.picture) * 1000 + static_cast<int>(dpi));
+            const Bitmap bitmap = LoadPictureBitmap(c.picture, dpi);
+            ASSERT_TRUE(bitmap.handle);
+            const int scale = dpi == 96 ? 1 : 2;
+            EXPECT_EQ(bitmap.size.cx, c.size.cx * scale);
+            EXPECT_EQ(bitmap.size.cy, c.size.cy * scale);
+            EXPECT_EQ(bitmap.dpi, 96u * scale);
+            EXPECT_EQ(bitmap.alpha, c.alpha);
+        }
     }
 }
 
