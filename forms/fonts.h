@@ -43,6 +43,22 @@ constexpr std::span<const std::string_view> SubstitutesFor(std::string_view face
     return {};
 }
 
+// Faces that Windows has as bitmap fonts only: a few sizes, no ClearType,
+// and no narrowing. Their outline substitutes come first wherever a system
+// has one; the face itself only after them.
+inline constexpr std::array<std::string_view, 2> BitmapFaces{"MS Sans Serif", "MS Serif"};
+
+constexpr bool IsBitmapFace(std::string_view face) {
+    for (std::string_view bitmap : BitmapFaces) {
+        if (bitmap == face) return true;
+    }
+    return false;
+}
+
+// The faces with serifs, asked for as such, so that a system without them
+// gives a serif face rather than a sans.
+constexpr bool IsSerifFace(std::string_view face) { return face == "MS Serif"; }
+
 // A word-wrapped text that does not fit its box is set narrower, a step at a
 // time, down to this share of its natural width; past that it is cut off
 // rather than made unreadable.

@@ -35,15 +35,18 @@ int FontPixelHeight(double points, UINT dpi) {
 
 std::wstring ChooseFace(std::string_view face, const FaceAvailable& available) {
     std::wstring wide = Widen(face);
-    if (available(wide)) return wide;
+    // A bitmap face gives way to its outline substitutes while there are any.
+    const bool outlineFirst = forms::IsBitmapFace(face);
+    if (!outlineFirst && available(wide)) return wide;
     for (std::string_view substitute : forms::SubstitutesFor(face)) {
         std::wstring candidate = Widen(substitute);
         if (available(candidate)) return candidate;
     }
+    if (outlineFirst && available(wide)) return wide;
     // A face with no substitute on this system: the interface font, which
     // every system has in some form, for a script face; the face itself,
     // which GDI maps to its nearest, for any other.
-    return face == ScriptFace ? Widen(forms::DefaultFont.face) : wide;
+    return face == ScriptFace ? ChooseFace(forms::DefaultFont.face, available) : wide;
 }
 
 std::wstring FaceToUse(std::string_view face) { return ChooseFace(face, SystemHasFace); }
@@ -51,10 +54,13 @@ std::wstring FaceToUse(std::string_view face) { return ChooseFace(face, SystemHa
 UniqueFont MakeFont(const forms::Font& font, UINT dpi, int width) {
     const std::wstring face = FaceToUse(font.face);
     const bool script = font.face == ScriptFace && face != Widen(forms::DefaultFont.face);
-    return UniqueFont(CreateFontW(
-        -FontPixelHeight(font.points, dpi), width, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
-        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | (script ? FF_SCRIPT : FF_DONTCARE), face.c_str()));
+    // The family tells GDI what to fall back to where the face is missing;
+    // TrueType is asked for, as it scales to every size and narrows.
+    const BYTE family = script ? FF_SCRIPT : forms::IsSerifFace(font.face) ? FF_ROMAN : FF_SWISS;
+    return UniqueFont(CreateFontW(-FontPixelHeight(font.points, dpi), width, 0, 0,
+                                  font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                  DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                  DEFAULT_QUALITY, DEFAULT_PITCH | family, face.c_str()));
 }
 
 }  // namespace kavro::win32

@@ -44,7 +44,12 @@ void SetHighContrast(bool on) {
     SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof(scheme), &scheme, SPIF_SENDCHANGE);
 }
 
-class SchemeTest : public ProgramTest, public ::testing::WithParamInterface<Scheme> {
+struct SchemeCase {
+    Scheme scheme;
+    UINT dpi;
+};
+
+class SchemeTest : public ProgramTest, public ::testing::WithParamInterface<SchemeCase> {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -137,11 +142,20 @@ bool ShowsText(const forms::Control& control) {
 TEST_P(SchemeTest, EveryTextReadsOnItsBackground) {
     Click(program->MainWindow()->Control("Command3"));
     Click(program->MainWindow()->Control("Command4"));
-    Apply(GetParam());
+    Apply(GetParam().scheme);
+    const UINT dpi = GetParam().dpi;
     for (FormWindow* window : {static_cast<FormWindow*>(program->MainWindow()),
                                static_cast<FormWindow*>(program->AboutDialog()),
                                static_cast<FormWindow*>(program->Statistics())}) {
         SCOPED_TRACE(std::string(window->Data().name));
+        // Laid out for the screen's DPI, and alone in front at the screen's
+        // top left, so that the screen shows all of it.
+        RECT frame{0, 0, 0, 0};
+        SendMessageW(window->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        SetWindowPos(window->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+        SetForegroundWindow(window->Hwnd());
+        Pump();
         for (const forms::Control& control : window->Data().controls) {
             if (!ShowsText(control)) continue;
             SCOPED_TRACE(std::string(control.name));
@@ -153,11 +167,17 @@ TEST_P(SchemeTest, EveryTextReadsOnItsBackground) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, SchemeTest,
-    ::testing::Values(Scheme{"Dark", RGB(32, 32, 32), RGB(240, 240, 240), false},
-                      Scheme{"HighContrastBlack", RGB(0, 0, 0), RGB(255, 255, 255), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+constexpr Scheme Dark{"Dark", RGB(32, 32, 32), RGB(240, 240, 240), false};
+constexpr Scheme HighContrastBlack{"HighContrastBlack", RGB(0, 0, 0), RGB(255, 255, 255), true};
+
+INSTANTIATE_TEST_SUITE_P(Schemes, SchemeTest,
+                         ::testing::Values(SchemeCase{Dark, 96}, SchemeCase{Dark, 192},
+                                           SchemeCase{HighContrastBlack, 96},
+                                           SchemeCase{HighContrastBlack, 192}),
+                         [](const auto& info) {
+                             return std::string(info.param.scheme.name) + "At" +
+                                    std::to_string(info.param.dpi);
+                         });
 
 }  // namespace
 }  // namespace kavro::win32::testing

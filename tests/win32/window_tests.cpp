@@ -217,8 +217,12 @@ TEST(FaceTest, AMissingFaceGivesWayToItsNearestSubstitute) {
         {"BrushScript BT", {L"Kaushan Script", L"Segoe Script"}, L"Segoe Script"},
         {"BrushScript BT", {L"Kaushan Script"}, L"Kaushan Script"},
         {"BrushScript BT", {}, L"MS Sans Serif"},
+        {"BrushScript BT", {L"Microsoft Sans Serif"}, L"Microsoft Sans Serif"},
         {"MS Serif", {}, L"MS Serif"},
-        {"MS Serif", {L"MS Serif", L"Liberation Serif"}, L"MS Serif"},
+        // The bitmap faces give way to an outline substitute where there is one.
+        {"MS Serif", {L"MS Serif", L"Liberation Serif"}, L"Liberation Serif"},
+        {"MS Serif", {L"MS Serif"}, L"MS Serif"},
+        {"MS Sans Serif", {L"MS Sans Serif", L"Microsoft Sans Serif"}, L"Microsoft Sans Serif"},
         {"MS Serif", {L"Times New Roman", L"Liberation Serif"}, L"Liberation Serif"},
         {"MS Sans Serif", {L"Arial", L"Microsoft Sans Serif"}, L"Microsoft Sans Serif"},
         {"Arial", {L"Liberation Sans"}, L"Liberation Sans"},
