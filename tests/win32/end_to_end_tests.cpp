@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
@@ -228,6 +229,76 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     EXPECT_EQ(exitCode, 0u);
     EXPECT_FALSE(IsWindow(statistics));
     EXPECT_EQ(FindWindowW(L"KavroForm1", nullptr), nullptr);
+}
+
+// The dark pixels of the window as the screen shows it: the ink of its
+// caption on a light face.
+int InkOnScreen(HWND window) {
+    RECT place;
+    GetWindowRect(window, &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    GdiFlush();
+    int ink = 0;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    // Inside the button's edges.
+    for (int y = 4; y < height - 4; ++y) {
+        for (int x = 4; x < width - 4; ++x) {
+            const std::uint32_t pixel = pixels[y * width + x];
+            const int light = ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff);
+            ink += light < 300 ? 1 : 0;
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+// START pressed with the Space bar, as a keyboard user presses it: while the
+// measurement holds the program, the screen shows "Wait 3 seconds..." on the
+// button, more ink than "START".
+TEST_F(EndToEndTest, SpaceShowsTheWaitingCaptionOnTheScreen) {
+    // Read at 96 dpi only: in the 192-dpi prefix Wine hands this process
+    // screen pixels that are not where the button is.
+    if (expectedDpi != 96) GTEST_SKIP() << "read at 96 dpi";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const HWND start = Child(main, L"Button", L"START");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindowOf(main) == main; }));
+    SetForegroundWindow(main);
+    // Once the button is on the screen: a light face with its caption.
+    RECT place;
+    GetWindowRect(start, &place);
+    const int area = (place.right - place.left) * (place.bottom - place.top);
+    int startInk = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        startInk = InkOnScreen(start);
+        return startInk > 0 && startInk < area / 4;
+    })) << "START never showed";
+    TypeKey(VK_SPACE);
+    const auto waiting = [&] {
+        wchar_t caption[64]{};
+        InternalGetWindowText(start, caption, 64);
+        return std::wstring(caption) == L"Wait 3 seconds...";
+    };
+    ASSERT_TRUE(WaitFor(waiting)) << "the waiting caption was never set";
+    int mostInk = 0;
+    while (waiting()) mostInk = std::max(mostInk, InkOnScreen(start));
+    // Bold "START" against the longer caption, squeezed into the same button
+    // (seen: 209 against 283 pixels); a button still showing "START",
+    // pressed or not, has the same ink as before.
+    EXPECT_GT(5 * mostInk, 6 * startInk) << "START: " << startInk << ", at most " << mostInk;
+    ASSERT_TRUE(WaitFor([&] { return TextOf(start) == L"Thank you"; }));
 }
 
 TEST_F(EndToEndTest, SystemInfoShowsItsMessageThenStartsThePlantedTool) {
