@@ -11,17 +11,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "benchmark/speed_test.h"
 #include "forms/form1.h"
 #include "mark_file.h"
+#include "screen_pixels.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32::testing {
@@ -239,28 +240,16 @@ int InkOnScreen(HWND window) {
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
     const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-    GdiFlush();
+    const std::vector<COLORREF> pixels = PixelsOf(screen, place);
+    ReleaseDC(nullptr, screen);
     int ink = 0;
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
     // Inside the button's edges.
     for (int y = 4; y < height - 4; ++y) {
         for (int x = 4; x < width - 4; ++x) {
-            const std::uint32_t pixel = pixels[y * width + x];
-            const int light = ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff);
-            ink += light < 300 ? 1 : 0;
+            const COLORREF pixel = pixels[static_cast<std::size_t>(y * width + x)];
+            ink += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 300 ? 1 : 0;
         }
     }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
     return ink;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/contrast.h"
+#include "screen_pixels.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/frm_about.h"
@@ -84,27 +85,8 @@ std::vector<COLORREF> ShownPixels(HWND control, const forms::Control& data) {
     if (data.kind == Kind::Frame) box.bottom = std::min<LONG>(box.bottom, 16);
     if (data.kind == Kind::ListBox) box.right -= GetSystemMetrics(SM_CXVSCROLL) + 2;
     InflateRect(&box, -3, data.kind == Kind::Frame ? 0 : -3);
-    const int width = box.right - box.left;
-    const int height = box.bottom - box.top;
-    std::vector<COLORREF> pixels;
-    if (width <= 0 || height <= 0) return pixels;
     const HDC screen = GetDC(control);
-    const HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-    GdiFlush();
-    const auto* row = static_cast<const std::uint32_t*>(bits);
-    for (int i = 0; i < width * height; ++i) {
-        const std::uint32_t bgr = row[i];
-        pixels.push_back(RGB((bgr >> 16) & 0xff, (bgr >> 8) & 0xff, bgr & 0xff));
-    }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    std::vector<COLORREF> pixels = PixelsOf(screen, box);
     ReleaseDC(control, screen);
     return pixels;
 }
