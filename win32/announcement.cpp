@@ -1,5 +1,7 @@
 #include "win32/announcement.h"
 
+#include <commctrl.h>
+#include <oleacc.h>
 #include <oleauto.h>
 #include <unknwn.h>
 
@@ -39,19 +41,100 @@ const UiAutomation& Functions() {
     return functions;
 }
 
-}  // namespace
-
-void Announce(HWND window, const std::wstring& text) {
+bool RaiseNotification(HWND window, const std::wstring& text) {
     const UiAutomation& uia = Functions();
-    if (uia.hostProvider == nullptr || uia.raiseNotification == nullptr) return;
+    if (uia.hostProvider == nullptr || uia.raiseNotification == nullptr) return false;
     IUnknown* provider = nullptr;
-    if (FAILED(uia.hostProvider(window, &provider)) || provider == nullptr) return;
+    if (FAILED(uia.hostProvider(window, &provider)) || provider == nullptr) return false;
     BSTR message = SysAllocString(text.c_str());
     BSTR activity = SysAllocString(L"KAVRO run");
-    uia.raiseNotification(provider, ActionCompleted, ImportantMostRecent, message, activity);
+    const HRESULT raised =
+        uia.raiseNotification(provider, ActionCompleted, ImportantMostRecent, message, activity);
     SysFreeString(activity);
     SysFreeString(message);
     provider->Release();
+    return SUCCEEDED(raised);
+}
+
+// Far from the ids of the windows' own controls.
+constexpr int LiveRegionId = 0x7A00;
+
+// From the documentation of UI Automation and of oleacc: the LiveSetting
+// property, Assertive, which a reader speaks at once, and the annotation
+// service that sets it on a window (whose ids oleacc.h only declares).
+constexpr GUID LiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr GUID AccPropServicesClass = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID AccPropServicesInterface = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr long Assertive = 2;
+
+// Whatever a tool asks of the live region tells its window that a reader has
+// come for the text.
+LRESULT CALLBACK LiveRegionProc(HWND region, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR id, DWORD_PTR) {
+    switch (message) {
+        case WM_GETOBJECT:
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+            PostMessageW(GetParent(region), ReaderAskedMessage, 0, 0);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(region, LiveRegionProc, id);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(region, message, wParam, lParam);
+}
+
+// Marks the region as a live one for UI Automation's view of the window;
+// without COM on this thread it stays a text whose changes are told.
+void MarkLive(HWND region) {
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(AccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
+                                AccPropServicesInterface, reinterpret_cast<void**>(&services)))) {
+        return;
+    }
+    VARIANT live{};
+    live.vt = VT_I4;
+    live.lVal = Assertive;
+    services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                          LiveSettingProperty, live);
+    services->Release();
+}
+
+// The window's live region: a static control of no size, made on first use.
+HWND LiveRegionOf(HWND window) {
+    if (const HWND region = GetDlgItem(window, LiveRegionId)) return region;
+    const HWND region = CreateWindowExW(
+        0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(LiveRegionId)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
+    if (region == nullptr) return nullptr;
+    SetWindowSubclass(region, LiveRegionProc, 0, 0);
+    MarkLive(region);
+    return region;
+}
+
+void TellThroughLiveRegion(HWND window, const std::wstring& text) {
+    const HWND region = LiveRegionOf(window);
+    if (region == nullptr) return;
+    SetWindowTextW(region, text.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, region, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF);
+}
+
+}  // namespace
+
+void Announce(HWND window, const std::wstring& text) {
+    if (!RaiseNotification(window, text)) TellThroughLiveRegion(window, text);
+}
+
+bool ScreenReaderRunning() {
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
 
 }  // namespace kavro::win32

@@ -2,6 +2,7 @@
 
 #include "forms/announcements.h"
 #include "forms/form1.h"
+#include "win32/announcement.h"
 #include "win32/program.h"
 #include "win32/wide_text.h"
 
@@ -9,7 +10,12 @@ namespace kavro::win32 {
 
 namespace data = forms::form1;
 
-Form1::Form1(Program& program) : FormWindow(data::Form, program) {}
+namespace {
+constexpr UINT_PTR ReaderGraceTimerId = 1;
+}  // namespace
+
+Form1::Form1(Program& program)
+    : FormWindow(data::Form, program), readerGrace_(program.hooks().Grace, ReaderGraceTimerId) {}
 
 std::unique_ptr<Form1> Form1::Load(Program& program) {
     std::unique_ptr<Form1> window(new Form1(program));
@@ -40,14 +46,26 @@ void Form1::Form_Load() {
 }
 
 void Form1::Command1_Click() {
+    // One run at a time: a START while the screen reader's grace runs, by
+    // mouse, key or an accessibility action, is refused.
+    if (readerGrace_.IsRunning()) return;
     const HWND start = Control(data::Command1);
     SetControlText(data::Command1, data::WaitCaption);
     // The measurement holds the thread, so the caption is painted now, not
     // at the next WM_PAINT after it.
     RedrawWindow(start, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     GdiFlush();
-    // A screen reader is told too, before the thread stops answering it.
+    // A screen reader is told too, and where one listens it is given time
+    // to fetch what it says before the thread stops answering it.
     program_.Announce(Hwnd(), std::string(forms::WaitAnnouncement()));
+    if (program_.ReaderListening()) {
+        readerGrace_.Start(Hwnd(), [this] { MeasureAndShow(); });
+    } else {
+        MeasureAndShow();
+    }
+}
+
+void Form1::MeasureAndShow() {
     const SpeedTestResult result = program_.hooks().Measure();
     const std::string rating = ShownRating(result.Rating);
     SetControlText(data::Label3[0], std::to_string(result.Score));
@@ -84,6 +102,29 @@ void Form1::ControlClicked(forms::ControlRef control) {
     }
 }
 
-void Form1::OnClose(HWND) { program_.MainWindowClosed(); }
+LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_TIMER:
+            if (wParam == ReaderGraceTimerId) {
+                readerGrace_.Expired();
+                return 0;
+            }
+            break;
+        // A tool asks the window, or its live region, for what it was told.
+        case WM_GETOBJECT:
+        case ReaderAskedMessage:
+            readerGrace_.ReaderAsked();
+            break;
+        default:
+            break;
+    }
+    return FormWindow::HandleMessage(message, wParam, lParam);
+}
+
+void Form1::OnClose(HWND) {
+    // Closed while the grace runs: no measurement for a window gone.
+    readerGrace_.Cancel();
+    program_.MainWindowClosed();
+}
 
 }  // namespace kavro::win32

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "win32/form_window.h"
+#include "win32/reader_grace_timer.h"
 
 namespace kavro::win32 {
 
@@ -23,12 +24,16 @@ class Form1 : public FormWindow {
     void Command4_Click();
 
   protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ControlClicked(forms::ControlRef control) override;
     void OnClose(HWND hwnd) override;
 
   private:
     explicit Form1(Program& program);
     void FillList();
+    void MeasureAndShow();
+
+    ReaderGraceTimer readerGrace_;
 };
 
 }  // namespace kavro::win32

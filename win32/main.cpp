@@ -3,12 +3,30 @@
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <cstdio>
 
 #include "win32/program.h"
 
+namespace {
+
+// The windows' thread is a single-threaded apartment, as the accessibility
+// services it asks for expect, for as long as the program runs.
+struct ComApartment {
+    ComApartment() = default;
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() {
+        if (SUCCEEDED(joined)) CoUninitialize();
+    }
+    HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+};
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    const ComApartment apartment;
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     kavro::win32::Program program(kavro::ProgramHooks{});

@@ -80,6 +80,10 @@ void Program::Announce(HWND window, const std::string& text) const {
     win32::Announce(window, Widen(text));
 }
 
+bool Program::ReaderListening() const {
+    return hooks_.ReaderListening ? hooks_.ReaderListening() : ScreenReaderRunning();
+}
+
 void Program::Beep() const {
     if (hooks_.Beep) {
         hooks_.Beep();

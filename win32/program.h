@@ -70,6 +70,9 @@ class Program {
     void Beep() const;
     // Tells a screen reader `text` (UTF-8) from `window`.
     void Announce(HWND window, const std::string& text) const;
+    // Whether a screen reader may be listening, so that a run gives it its
+    // grace first.
+    bool ReaderListening() const;
     void WindowDestroyed(FormWindow& window);
 
   private:

@@ -8,6 +8,9 @@
 // KAVRO_EXPECTED_DPI says at what dpi the Wine prefix draws (96 unless set).
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which they build on.
+#include <objbase.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,9 +23,11 @@
 #include <vector>
 
 #include "benchmark/speed_test.h"
+#include "forms/announcements.h"
 #include "forms/form1.h"
 #include "mark_file.h"
 #include "screen_pixels.h"
+#include "win32/form_window.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32::testing {
@@ -327,6 +332,105 @@ TEST_F(EndToEndTest, SystemInfoShowsItsMessageThenStartsThePlantedTool) {
     EXPECT_EQ(Widen(lines[1]), toolPath);
     EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays open";
     EXPECT_EQ(FindWindowW(L"#32770", L"KAVRO"), nullptr) << "no message this time";
+}
+
+// What a screen reader hears, as one hears it: the events the program
+// raises, caught out of context in this process, and the name of the object
+// each one is about, read through Active Accessibility as the event arrives.
+struct Heard {
+    DWORD event;
+    std::wstring name;
+};
+
+std::vector<Heard> heard;
+
+void CALLBACK HearEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                        DWORD) {
+    if (event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
+    IAccessible* accessible = nullptr;
+    VARIANT self{};
+    if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                         static_cast<DWORD>(child), &accessible, &self))) {
+        return;
+    }
+    BSTR name = nullptr;
+    accessible->get_accName(self, &name);
+    heard.push_back({event, name != nullptr ? name : L""});
+    SysFreeString(name);
+    VariantClear(&self);
+    accessible->Release();
+}
+
+// Says a screen reader runs, as screen readers do, for as long as it lives.
+class ScreenReaderFlag {
+  public:
+    ScreenReaderFlag() {
+        SystemParametersInfoW(SPI_GETSCREENREADER, 0, &before_, 0);
+        SystemParametersInfoW(SPI_SETSCREENREADER, TRUE, nullptr, SPIF_SENDCHANGE);
+    }
+    ScreenReaderFlag(const ScreenReaderFlag&) = delete;
+    ScreenReaderFlag& operator=(const ScreenReaderFlag&) = delete;
+    ~ScreenReaderFlag() {
+        SystemParametersInfoW(SPI_SETSCREENREADER, static_cast<UINT>(before_), nullptr,
+                              SPIF_SENDCHANGE);
+    }
+
+  private:
+    BOOL before_ = FALSE;
+};
+
+bool HasUiAutomationNotifications() {
+    const HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
+    return core != nullptr && GetProcAddress(core, "UiaRaiseNotificationEvent") != nullptr;
+}
+
+// With a screen reader running, START is told as it starts and the result
+// once shown; the program waits for the reader to fetch the first before the
+// measurement holds its thread, so the wait is heard as it is, not after.
+TEST_F(EndToEndTest, AScreenReaderHearsTheWaitBeforeTheRunAndTheResultAfterIt) {
+    if (HasUiAutomationNotifications()) {
+        GTEST_SKIP() << "told through UI Automation notifications here, not the live region";
+    }
+    const ScreenReaderFlag readerRuns;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    heard.clear();
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, HearEvent,
+                        process.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    const HWND start = Child(main, L"Button", L"START");
+    Click(start);
+
+    // The events come as messages to this thread.
+    const auto label = [&](forms::ControlRef control) {
+        return TextOf(GetDlgItem(main, FirstControlId + static_cast<int>(control.index)));
+    };
+    const auto listening = [&] {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        return TextOf(start) == L"Thank you" && std::ranges::any_of(heard, [](const Heard& one) {
+                   return one.event == EVENT_OBJECT_LIVEREGIONCHANGED &&
+                          one.name.starts_with(L"Score ");
+               });
+    };
+    const bool resultHeard = WaitFor(listening);
+    UnhookWinEvent(hook);
+    CoUninitialize();
+
+    std::vector<std::wstring> live;
+    std::wstring all;
+    for (const Heard& one : heard) {
+        if (one.event == EVENT_OBJECT_LIVEREGIONCHANGED) live.push_back(one.name);
+        all += (one.event == EVENT_OBJECT_LIVEREGIONCHANGED ? L" live:" : L" name:") + one.name;
+    }
+    ASSERT_TRUE(resultHeard) << "heard:" << Narrow(all);
+    const std::string score = Narrow(label(forms::form1::Label3[0]));
+    const std::string rating = Narrow(label(forms::form1::Label1));
+    const std::vector<std::wstring> told{
+        Widen(forms::WaitAnnouncement()),
+        Widen(forms::ResultAnnouncement(std::stoll(score), rating))};
+    EXPECT_EQ(live, told) << "heard:" << Narrow(all);
 }
 
 }  // namespace

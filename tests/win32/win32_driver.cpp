@@ -41,6 +41,9 @@ class Win32Driver : public FrontendDriver {
         };
         hooks.Quit = [this](int) { ended_ = true; };
         hooks.Announced = [this](const std::string& text) { announcements_.push_back(text); };
+        // As in the Qt driver: no screen reader's grace, whatever the
+        // machine says.
+        hooks.ReaderListening = [] { return false; };
         program_ = std::make_unique<win32::Program>(std::move(hooks));
     }
 

@@ -26,6 +26,9 @@ void ProgramTest::SetUp() {
         messages.push_back({Widen(text), Widen(title)});
     };
     hooks.Quit = [this](int) { ++quits; };
+    hooks.ReaderListening = [this] { return readerListening; };
+    hooks.Grace = grace;
+    hooks.Announced = [this](const std::string& text) { announced.push_back(text); };
     program = std::make_unique<Program>(std::move(hooks));
     ASSERT_TRUE(program->Start(SW_SHOWNORMAL)) << "no window could be made: is there a display?";
     Pump();

@@ -46,6 +46,12 @@ class ProgramTest : public ::testing::Test {
     // Called inside each measurement, while the real one would hold the
     // thread.
     std::function<void()> duringMeasurement;
+    // Whether a screen reader listens, and the grace a run gives it; set
+    // before SetUp.
+    bool readerListening = false;
+    forms::GraceDurations grace{};
+    // What the program told a screen reader.
+    std::vector<std::string> announced;
     std::unique_ptr<Program> program;
 };
 

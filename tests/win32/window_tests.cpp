@@ -7,7 +7,9 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -583,6 +585,66 @@ TEST_P(RunTest, CaptionIsPaintedBeforeTheRunAndTheResultShownAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Scores, RunTest,
                          ::testing::Values(RunCase{16, "16", "± Pentium 100"},
                                            RunCase{0, "0", "± "}));
+
+// Where a screen reader listens, a run waits for it with the message loop
+// running; meanwhile START is refused, whatever presses it.
+class ReaderGraceTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        readerListening = true;
+        // Long enough for the presses below on a busy machine.
+        grace = {.quiet = std::chrono::milliseconds(3000),
+                 .noReader = std::chrono::milliseconds(3000),
+                 .longest = std::chrono::milliseconds(3000)};
+        WindowTest::SetUp();
+    }
+
+    // Runs the message loop until `done` holds, for at most 30 seconds.
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            Pump();
+        }
+        return done();
+    }
+};
+
+TEST_F(ReaderGraceTest, APendingRunRefusesEverySecondStart) {
+    const HWND start = MainControl("Command1");
+    Click(start);
+    EXPECT_EQ(Text(start), "Wait 3 seconds...");
+    EXPECT_EQ(measurements, 0) << "the reader's grace comes first";
+    EXPECT_EQ(announced, std::vector<std::string>{"Wait 3 seconds..."});
+
+    Click(start);
+    SetFocus(start);
+    PressKey(VK_SPACE);
+    PressKey(VK_RETURN);
+    Pump();
+    EXPECT_EQ(measurements, 0);
+
+    EXPECT_TRUE(PumpUntil([&] { return Text(start) == "Thank you"; }));
+    EXPECT_EQ(measurements, 1);
+    EXPECT_EQ(Text(MainControl("Label3(0)")), "16");
+    EXPECT_EQ(announced.size(), 2u);
+
+    // Once shown, START runs again.
+    Click(start);
+    EXPECT_TRUE(PumpUntil([&] { return measurements == 2; }));
+}
+
+// The main window closed while the grace runs, kept hidden for the
+// statistics window it owns: nothing is measured for it.
+TEST_F(ReaderGraceTest, ClosingTheMainWindowEndsAPendingRun) {
+    Click(MainControl("Command4"));
+    Click(MainControl("Command1"));
+    SendMessageW(Main().Hwnd(), WM_CLOSE, 0, 0);
+    Pump();
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    PumpUntil([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_EQ(measurements, 0);
+}
 
 TEST_F(WindowTest, InformationDialogBeepsOncePerLoadAndExistsOnce) {
     Click(MainControl("Command3"));
