@@ -32,10 +32,9 @@ DWORD EditAlignStyle(const forms::Control& control) {
     return ES_LEFT;
 }
 
-// A themed button draws its caption in the theme's weight, which under Wine
-// loses the bold of its own font: a bold button draws its face itself.
+// A themed button draws its caption in the font it is given, bold or not:
+// the system draws every push button, with its hover and pressed looks.
 DWORD PushButtonStyle(const forms::Control& control) {
-    if (control.font.bold) return BS_OWNERDRAW;
     return control.role == forms::Role::None ? DWORD(BS_PUSHBUTTON) : DWORD(BS_DEFPUSHBUTTON);
 }
 

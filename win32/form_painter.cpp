@@ -220,29 +220,6 @@ void FormPainter::DrawImage(const forms::Control& data, const DRAWITEMSTRUCT& it
     if (data.border) DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT);
 }
 
-void FormPainter::DrawCaptionButton(HWND button, HFONT font, const DRAWITEMSTRUCT& item) {
-    const HDC dc = item.hDC;
-    RECT face = item.rcItem;
-    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
-    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(button)) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(
-        GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()))));
-    SelectedObject selected(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(
-        dc, GetSysColor((item.itemState & ODS_DISABLED) != 0 ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    RECT text = face;
-    if (pressed) OffsetRect(&text, 1, 1);
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if ((item.itemState & ODS_FOCUS) != 0) {
-        RECT focus = face;
-        InflateRect(&focus, -2 * EdgeWidth, -2 * EdgeWidth);
-        DrawFocusRect(dc, &focus);
-    }
-}
-
 void FormPainter::DrawGraphicalButton(const forms::Control& control, const DRAWITEMSTRUCT& item) {
     const HDC dc = item.hDC;
     RECT face = item.rcItem;
@@ -266,7 +243,9 @@ void FormPainter::DrawGraphicalButton(const forms::Control& control, const DRAWI
                    nullptr, DI_NORMAL);
     }
     DrawEdge(dc, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    if ((item.itemState & ODS_FOCUS) != 0) {
+    // The focus box once the keyboard has been used, as the system's own
+    // buttons show it.
+    if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
         RECT focus = face;
         InflateRect(&focus, -2 * EdgeWidth, -2 * EdgeWidth);
         DrawFocusRect(dc, &focus);

@@ -1,6 +1,6 @@
 // Paints what the window data draws itself: the window's background picture
 // or colour, its lines and outlines, the pictures of image controls, the
-// faces of the buttons that draw their own, and the frames' captions. It
+// faces of the picture buttons, and the frames' captions. It
 // owns the GDI objects this takes (brushes, bitmaps, icons), made once per
 // colour and once per DPI.
 #pragma once
@@ -56,8 +56,6 @@ class FormPainter {
     // An image control or picture box; `origin` is its place in the window.
     void DrawImage(const forms::Control& control, const DRAWITEMSTRUCT& item, POINT origin,
                    UINT dpi);
-    // A push button that draws its caption in its own font.
-    void DrawCaptionButton(HWND button, HFONT font, const DRAWITEMSTRUCT& item);
     // A button showing a picture on a face of its own colour.
     void DrawGraphicalButton(const forms::Control& control, const DRAWITEMSTRUCT& item);
     // A frame: its etched edge and its caption in the frame's colours.

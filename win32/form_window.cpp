@@ -40,9 +40,16 @@ bool FormWindow::Create(const wchar_t* className, HWND owner) {
     const std::wstring caption = Widen(data_.caption);
     // An owned window has no taskbar button of its own.
     const HWND windowOwner = data_.taskbarButton ? nullptr : owner;
-    return CreateWindowExW(WindowExStyle(data_), className, caption.c_str(), WindowStyle(data_),
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, windowOwner,
-                           nullptr, instance, this) != nullptr;
+    if (CreateWindowExW(WindowExStyle(data_), className, caption.c_str(), WindowStyle(data_),
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, windowOwner,
+                        nullptr, instance, this) == nullptr) {
+        return false;
+    }
+    // Focus boxes and access keys as the system shows them in its dialogs:
+    // hidden after a mouse click, shown once the keyboard is used.
+    SendMessageW(hwnd_, WM_CHANGEUISTATE,
+                 MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
+    return true;
 }
 
 LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -87,6 +94,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return DefWindowProcW(hwnd, message, wParam, lParam);
         case DM_GETDEFID:
             return OnGetDefId();
+
         case WM_GETDPISCALEDSIZE:
             // The size the window takes at the new DPI, laid out from the
             // data, so that a window dragged to another screen does not jump.
@@ -248,9 +256,6 @@ void FormWindow::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
     switch (control->data->kind) {
         case Kind::GraphicalButton:
             painter_.DrawGraphicalButton(*control->data, *item);
-            break;
-        case Kind::PushButton:
-            painter_.DrawCaptionButton(control->hwnd, control->handle.get(), *item);
             break;
         case Kind::Image:
         case Kind::PictureBox: {

@@ -365,10 +365,10 @@ constexpr LONG EditAlign = ES_CENTER | ES_RIGHT;
 constexpr NamedControlCase NamedControls[] = {
     {"Form1", "Image2", L"Static", StaticType, SS_OWNERDRAW, false, ROLE_SYSTEM_GRAPHIC},
     {"Form1", "Image1", L"Static", StaticType, SS_OWNERDRAW, false, ROLE_SYSTEM_GRAPHIC},
-    {"Form1", "Command1", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
-    {"Form1", "Command3", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"Form1", "Command1", L"Button", ButtonType, BS_PUSHBUTTON, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"Form1", "Command3", L"Button", ButtonType, BS_PUSHBUTTON, false, ROLE_SYSTEM_PUSHBUTTON},
     {"Form1", "Command4", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
-    {"Form1", "Command2", L"Button", ButtonType, BS_OWNERDRAW, false, ROLE_SYSTEM_PUSHBUTTON},
+    {"Form1", "Command2", L"Button", ButtonType, BS_PUSHBUTTON, false, ROLE_SYSTEM_PUSHBUTTON},
     {"Form1", "Text1", L"Edit", EditAlign, ES_RIGHT, false, ROLE_SYSTEM_TEXT},
     {"Form1", "Frame1", L"Button", ButtonType, BS_GROUPBOX, false, ROLE_SYSTEM_GROUPING},
     {"Form1", "Label3(0)", L"Static", StaticType, SS_CENTER, true, ROLE_SYSTEM_STATICTEXT},
