@@ -2,7 +2,9 @@
 # The Windows packages. The portable zip holds the two programs, the
 # licence and the README. The NSIS installer, under Wine: a silent install
 # into the prefix, then the files, the Start-menu entry and the Apps &
-# features entry; a silent uninstall, then nothing of it left.
+# features entry; a silent uninstall, then nothing of it left. Then the
+# folder on the machine's PATH with /ADDTOPATH, taken off again by the
+# uninstaller, and a PATH too long to change safely left as it was.
 #   packages_test.sh WINE INSTALLER ZIP
 set -eu
 wine=$1
@@ -23,6 +25,15 @@ drive="$WINEPREFIX/drive_c"
 folder="$drive/KAVRO"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KAVRO'
 vendor_key='HKLM\Software\The KAVRO developers'
+environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+machine_path() {
+    "$wine" reg query "$environment" /v Path 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *Path *REG_EXPAND_SZ *//p'
+}
+set_machine_path() { "$wine" reg add "$environment" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null; }
+original_path=$(machine_path)
+[ -n "$original_path" ] || fail "the prefix has no machine PATH"
+trap 'set_machine_path "$original_path"' EXIT
 shortcuts() { find "$drive/ProgramData" "$drive/users" -path '*Start Menu/Programs/KAVRO*' 2>/dev/null; }
 value() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"; }
 number() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_DWORD *//p"; }
@@ -46,6 +57,7 @@ case $(value UninstallString) in
 *'\Uninstall.exe"') ;;
 *) fail "UninstallString is '$(value UninstallString)'" ;;
 esac
+[ "$(machine_path)" = "$original_path" ] || fail "the PATH changed without /ADDTOPATH: $(machine_path)"
 [ "$(number NoModify)" = 0x1 ] || fail "NoModify is not the number 1"
 [ "$(number NoRepair)" = 0x1 ] || fail "NoRepair is not the number 1"
 size=$(number EstimatedSize)
@@ -54,14 +66,58 @@ installed_kib=$(du -sk "$folder" | cut -f1)
     fail "EstimatedSize is '$size' for $installed_kib KiB installed"
 echo "installed: files, Start-menu entry and Apps & features entry (NoModify, NoRepair, EstimatedSize $((size)) KiB)"
 
-# An NSIS uninstaller copies itself away and starts the copy, which nobody
-# could wait for; _?= keeps it in place, where it cannot delete itself.
-"$wine" "$folder/Uninstall.exe" /S '_?=C:\KAVRO' ||
-    fail "the uninstaller ended with status $?"
-[ "$(ls -A "$folder")" = Uninstall.exe ] || fail "left behind: $(ls -A "$folder")"
-rm "$folder/Uninstall.exe"
-rmdir "$folder"
+# Uninstalled as Apps & features does it, with the UninstallString as it
+# stands: the uninstaller copies itself to a folder of TEMP and starts the
+# copy, which Wine's server outlives. A running program cannot delete
+# itself: the copy and its folder are left for Windows to remove at the next
+# restart, and are gone after one.
+temporary() { find "$drive/users" -maxdepth 3 -name '~nsu*.tmp' 2>/dev/null; }
+# Left by an earlier run of this test, killed before a restart.
+find "$drive/users" -maxdepth 3 -name '~nsu*.tmp' -exec rm -rf {} +
+uninstaller=$(value UninstallString | tr -d '"')
+"$wine" "$uninstaller" /S || fail "the uninstaller ended with status $?"
+"$(dirname "$wine")/wineserver" -w
+[ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder")"
+[ -n "$(temporary)" ] || fail "the uninstaller made no copy of itself in TEMP"
+"$wine" wineboot -r
+"$(dirname "$wine")/wineserver" -w
+[ -z "$(temporary)" ] || fail "after a restart, the uninstaller left $(temporary)"
+[ -z "$(shortcuts)" ] || fail "Start-menu entries left: $(shortcuts)"
+"$wine" reg query "$key" >/dev/null 2>&1 && fail "the Apps & features entry is left"
+"$wine" reg query "$vendor_key" >/dev/null 2>&1 && fail "the installer's own key is left"
+echo "uninstalled as Apps & features does it: nothing left, the uninstaller's copy gone after a restart"
+
+# From here the uninstaller runs in place (_?=), where the test can wait
+# for it, and where it cannot delete itself.
+"$wine" "$installer" /S '/D=C:\KAVRO' || fail "the installer ended with status $?"
+uninstall() {
+    "$wine" "$folder/Uninstall.exe" /S '_?=C:\KAVRO' ||
+        fail "the uninstaller ended with status $?"
+    [ "$(ls -A "$folder")" = Uninstall.exe ] || fail "left behind: $(ls -A "$folder")"
+    rm "$folder/Uninstall.exe"
+    rmdir "$folder"
+}
+uninstall
 [ -z "$(shortcuts)" ] || fail "Start-menu entries left: $(shortcuts)"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "the Apps & features entry is left"
 "$wine" reg query "$vendor_key" >/dev/null 2>&1 && fail "the installer's own key is left"
 echo "uninstalled: nothing left"
+
+# On the machine's PATH: added at the end, once, and taken out again with
+# everything else as it was.
+set_machine_path "$original_path;C:\Tools"
+"$wine" "$installer" /S /ADDTOPATH '/D=C:\KAVRO' || fail "the installer ended with status $?"
+[ "$(machine_path)" = "$original_path;C:\Tools;C:\KAVRO" ] || fail "with /ADDTOPATH the PATH is: $(machine_path)"
+uninstall
+[ "$(machine_path)" = "$original_path;C:\Tools" ] || fail "after uninstalling the PATH is: $(machine_path)"
+echo "PATH: C:\KAVRO added with /ADDTOPATH, and taken out by the uninstaller"
+
+# Longer than the installer's strings hold: left whole, never cut short.
+long_path="$original_path"
+while [ ${#long_path} -lt 1100 ]; do long_path="$long_path;C:\Some Tool\bin"; done
+set_machine_path "$long_path"
+"$wine" "$installer" /S /ADDTOPATH '/D=C:\KAVRO' || fail "the installer ended with status $?"
+[ "$(machine_path)" = "$long_path" ] || fail "a long PATH was changed to: $(machine_path)"
+uninstall
+[ "$(machine_path)" = "$long_path" ] || fail "the uninstaller changed a long PATH to: $(machine_path)"
+echo "PATH: one of ${#long_path} characters left as it was"
