@@ -738,6 +738,22 @@ TEST_F(WindowTest, ExitClosesEveryWindowAtOnce) {
     EXPECT_EQ(quits, 1);
 }
 
+// Whether the shell lists `window` for Alt+Tab: a visible window, no tool
+// window, found again by walking from its root owner down the chain of last
+// active popups to the first visible one.
+bool OnAltTabList(HWND window) {
+    if (!IsWindowVisible(window) || (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0) {
+        return false;
+    }
+    HWND walk = GetAncestor(window, GA_ROOTOWNER);
+    while (!IsWindowVisible(walk)) {
+        const HWND next = GetLastActivePopup(walk);
+        if (next == walk) break;
+        walk = next;
+    }
+    return walk == window;
+}
+
 TEST_F(WindowTest, ClosingTheMainWindowLeavesTheOthersUntilTheLastCloses) {
     OpenEveryWindow();
     SendMessageW(Main().Hwnd(), WM_CLOSE, 0, 0);
@@ -746,6 +762,10 @@ TEST_F(WindowTest, ClosingTheMainWindowLeavesTheOthersUntilTheLastCloses) {
     ASSERT_NE(program->AboutDialog(), nullptr);
     ASSERT_NE(program->Statistics(), nullptr);
     EXPECT_TRUE(IsWindowVisible(program->AboutDialog()->Hwnd()));
+    // Both stay within reach: the statistics window on the taskbar, the
+    // dialog, which has no button there, through Alt+Tab.
+    EXPECT_TRUE(OnAltTabList(program->AboutDialog()->Hwnd()));
+    EXPECT_TRUE(OnAltTabList(program->Statistics()->Hwnd()));
     SendMessageW(program->AboutDialog()->Hwnd(), WM_CLOSE, 0, 0);
     Pump();
     EXPECT_EQ(quits, 0);
