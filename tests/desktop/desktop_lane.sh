@@ -40,7 +40,8 @@ kavro=
 stop_desktop() {
     [ -n "$kavro" ] && kill "$kavro" 2>/dev/null
     kavro=
-    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    # A window manager may have ended already.
+    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     desktop_pids=()
     stop_virtual_display
 }
@@ -85,12 +86,17 @@ has_window() { [ -n "$(window "$1")" ]; }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 ended() { ! kill -0 "$kavro" 2>/dev/null; }
 
-# The window's frame as the user sees it: "x y width height".
+# The frame the window manager put around the window: "left right top
+# bottom"; nothing until it has said (KWin says only once it has mapped
+# the window).
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ','; }
+# The window's frame as the user sees it: "x y width height"; nothing until
+# the frame is known.
 frame_rect() {
     local x y w h l r t b
+    read -r l r t b < <(frame_extents "$1") || return 1
     eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4}
         /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 screen_size() { xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
@@ -106,7 +112,7 @@ work_area() {
 # Centred on the work area, frame and all, to a pixel.
 centred() {
     local x y w h ax ay aw ah
-    read -r x y w h < <(frame_rect "$1")
+    read -r x y w h < <(frame_rect "$1") || return 1
     read -r ax ay aw ah < <(work_area)
     local dx=$((2 * (x - ax) + w - aw)) dy=$((2 * (y - ay) + h - ah))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { echo "frame at $x,$y ${w}x$h" >&2; return 1; }
@@ -114,24 +120,24 @@ centred() {
 # The second window's frame leaves the first one's title bar free.
 title_bar_free() {
     local ax ay aw ah bx by bw bh l r t b
-    read -r ax ay aw ah < <(frame_rect "$1")
-    read -r bx by bw bh < <(frame_rect "$2")
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r ax ay aw ah < <(frame_rect "$1") || return 1
+    read -r bx by bw bh < <(frame_rect "$2") || return 1
+    read -r l r t b < <(frame_extents "$1") || return 1
     [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
         [ $((ay + t)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
 }
 # Wholly on the screen.
 on_screen() {
     local x y w h sw sh
-    read -r x y w h < <(frame_rect "$1")
+    read -r x y w h < <(frame_rect "$1") || return 1
     read -r sw sh < <(screen_size)
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]
 }
 # The two windows' frames share no pixel.
 apart() {
     local ax ay aw ah bx by bw bh
-    read -r ax ay aw ah < <(frame_rect "$1")
-    read -r bx by bw bh < <(frame_rect "$2")
+    read -r ax ay aw ah < <(frame_rect "$1") || return 1
+    read -r bx by bw bh < <(frame_rect "$2") || return 1
     [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
         [ $((ay + ah)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
 }
@@ -302,7 +308,7 @@ statistics=$(window "KAVRO STATISTICS")
 score_in_sight() {
     local mx my bx by bw bh
     eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "mx=" $4} /Absolute upper-left Y/ {print "my=" $4}')"
-    read -r bx by bw bh < <(frame_rect "$2")
+    read -r bx by bw bh < <(frame_rect "$2") || return 1
     local sx=$((mx + 100)) sy=$((my + 256))
     [ $((sx + 137)) -le "$bx" ] || [ $((bx + bw)) -le "$sx" ] ||
         [ $((sy + 34)) -le "$by" ] || [ $((by + bh)) -le "$sy" ]
