@@ -70,6 +70,39 @@ constexpr GUID AccPropServicesInterface = {
     0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr long Assertive = 2;
 
+// The system's annotation service, or null where there is none or no COM on
+// this thread.
+IAccPropServices* AnnotationService() {
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(AccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
+                                AccPropServicesInterface, reinterpret_cast<void**>(&services)))) {
+        return nullptr;
+    }
+    return services;
+}
+
+// Marks the region as a live one for UI Automation's view of the window;
+// without the service it stays a text whose changes are told.
+void MarkLive(HWND region) {
+    IAccPropServices* services = AnnotationService();
+    if (services == nullptr) return;
+    VARIANT live{};
+    live.vt = VT_I4;
+    live.lVal = Assertive;
+    services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                          LiveSettingProperty, live);
+    services->Release();
+}
+
+// The annotation goes with the window, as the service asks.
+void UnmarkLive(HWND region) {
+    IAccPropServices* services = AnnotationService();
+    if (services == nullptr) return;
+    MSAAPROPID property = LiveSettingProperty;
+    services->ClearHwndProps(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
+    services->Release();
+}
+
 // Whatever a tool asks of the live region tells its window that a reader has
 // come for the text.
 LRESULT CALLBACK LiveRegionProc(HWND region, UINT message, WPARAM wParam, LPARAM lParam,
@@ -81,28 +114,13 @@ LRESULT CALLBACK LiveRegionProc(HWND region, UINT message, WPARAM wParam, LPARAM
             PostMessageW(GetParent(region), ReaderAskedMessage, 0, 0);
             break;
         case WM_NCDESTROY:
+            UnmarkLive(region);
             RemoveWindowSubclass(region, LiveRegionProc, id);
             break;
         default:
             break;
     }
     return DefSubclassProc(region, message, wParam, lParam);
-}
-
-// Marks the region as a live one for UI Automation's view of the window;
-// without COM on this thread it stays a text whose changes are told.
-void MarkLive(HWND region) {
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(AccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
-                                AccPropServicesInterface, reinterpret_cast<void**>(&services)))) {
-        return;
-    }
-    VARIANT live{};
-    live.vt = VT_I4;
-    live.lVal = Assertive;
-    services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                          LiveSettingProperty, live);
-    services->Release();
 }
 
 // The window's live region: a static control of no size, made on first use.
