@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,33 @@ class ReaderGrace {
     Time start_{};
     bool asked_ = false;
     Time lastAsked_{};
+};
+
+// A run held back by the grace, over one single-shot timer of the
+// frontend's: each call that returns a delay asks for the timer to be armed
+// for it (again); Expired is told when it fires, with the timer stopped.
+class PendingRun {
+  public:
+    using Time = ReaderGrace::Time;
+
+    explicit PendingRun(GraceDurations durations = {}) : grace_(durations) {}
+
+    // Holds `run` back until the grace ends.
+    Time Start(Time now, std::function<void()> run);
+    // The reader came for the announcement: the quiet time starts again.
+    std::optional<Time> ReaderAsked(Time now);
+    // The timer fired: the run is made once the grace is over; until then,
+    // the delay to wait on.
+    std::optional<Time> Expired(Time now);
+    // Drops the run without making it.
+    void Cancel() { run_ = nullptr; }
+    bool IsPending() const { return static_cast<bool>(run_); }
+
+  private:
+    Time Left(Time now) const;
+
+    ReaderGrace grace_;
+    std::function<void()> run_;
 };
 
 }  // namespace kavro::forms

@@ -170,6 +170,16 @@ string(APPEND CPACK_NSIS_DEFINES [=[
       ${EndIf}
     ${EndIf}
   !macroend
+
+  ; MACRO on the PATH the options page chose: the machine's, the user's,
+  ; or none.
+  !macro KAVRO_ON_CHOSEN_PATH MACRO
+    ${If} $ADD_TO_PATH_ALL_USERS == 1
+      !insertmacro ${MACRO} HKLM "${KAVRO_MACHINE_ENVIRONMENT}"
+    ${ElseIf} $ADD_TO_PATH_CURRENT_USER == 1
+      !insertmacro ${MACRO} HKCU "Environment"
+    ${EndIf}
+  !macroend
 ]=])
 # Apps & features reads NoModify and NoRepair as numbers (CPack writes them
 # as strings), and the installed size from EstimatedSize, in KiB.
@@ -191,18 +201,10 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
     WriteRegStr SHCTX "${KAVRO_UNINSTALL_KEY}" "AddToPathAllUsers" 1
     WriteRegStr SHCTX "${KAVRO_UNINSTALL_KEY}" "AddToPathCurrentUser" 0
   ${EndIf}
-  ${If} $ADD_TO_PATH_ALL_USERS == 1
-    !insertmacro KAVRO_ADD_TO_PATH HKLM "${KAVRO_MACHINE_ENVIRONMENT}"
-  ${ElseIf} $ADD_TO_PATH_CURRENT_USER == 1
-    !insertmacro KAVRO_ADD_TO_PATH HKCU "Environment"
-  ${EndIf}
+  !insertmacro KAVRO_ON_CHOSEN_PATH KAVRO_ADD_TO_PATH
 ]=])
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
-  ${If} $ADD_TO_PATH_ALL_USERS == 1
-    !insertmacro KAVRO_REMOVE_FROM_PATH HKLM "${KAVRO_MACHINE_ENVIRONMENT}"
-  ${ElseIf} $ADD_TO_PATH_CURRENT_USER == 1
-    !insertmacro KAVRO_REMOVE_FROM_PATH HKCU "Environment"
-  ${EndIf}
+  !insertmacro KAVRO_ON_CHOSEN_PATH KAVRO_REMOVE_FROM_PATH
 ]=])
 
 include(CPack)

@@ -1,12 +1,11 @@
 #include "qt/reader_grace_timer.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace kavro {
 
 ReaderGraceTimer::ReaderGraceTimer(forms::GraceDurations durations, QObject* parent)
-    : QObject(parent), grace_(durations) {
+    : QObject(parent), run_(durations) {
     clock_.start();
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &ReaderGraceTimer::Expired);
@@ -17,35 +16,20 @@ forms::ReaderGrace::Time ReaderGraceTimer::Now() const {
 }
 
 void ReaderGraceTimer::Start(std::function<void()> over) {
-    over_ = std::move(over);
-    grace_.Start(Now());
-    Arm();
+    Arm(run_.Start(Now(), std::move(over)));
 }
 
-void ReaderGraceTimer::ReaderAsked() {
-    if (!IsRunning()) return;
-    grace_.ReaderAsked(Now());
-    Arm();
-}
+void ReaderGraceTimer::ReaderAsked() { Arm(run_.ReaderAsked(Now())); }
 
 void ReaderGraceTimer::Cancel() {
     timer_.stop();
-    over_ = nullptr;
+    run_.Cancel();
 }
 
-void ReaderGraceTimer::Arm() {
-    const auto left = grace_.Deadline() - Now();
-    timer_.start(static_cast<int>(std::max<forms::ReaderGrace::Time::rep>(0, left.count())));
+void ReaderGraceTimer::Arm(std::optional<forms::PendingRun::Time> delay) {
+    if (delay) timer_.start(static_cast<int>(delay->count()));
 }
 
-void ReaderGraceTimer::Expired() {
-    if (!IsRunning()) return;
-    if (!grace_.IsOver(Now())) {
-        Arm();
-        return;
-    }
-    timer_.stop();
-    std::exchange(over_, nullptr)();
-}
+void ReaderGraceTimer::Expired() { Arm(run_.Expired(Now())); }
 
 }  // namespace kavro

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "forms/announcements.h"
 
@@ -23,17 +24,16 @@ class ReaderGraceTimer : public QObject {
     void ReaderAsked();
     // Ends the grace without calling `over`.
     void Cancel();
-    bool IsRunning() const { return static_cast<bool>(over_); }
+    bool IsRunning() const { return run_.IsPending(); }
 
   private:
     forms::ReaderGrace::Time Now() const;
-    void Arm();
+    void Arm(std::optional<forms::PendingRun::Time> delay);
     void Expired();
 
-    forms::ReaderGrace grace_;
+    forms::PendingRun run_;
     QElapsedTimer clock_;
     QTimer timer_;
-    std::function<void()> over_;
 };
 
 }  // namespace kavro

@@ -1,13 +1,12 @@
 #include "win32/reader_grace_timer.h"
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
 namespace kavro::win32 {
 
 ReaderGraceTimer::ReaderGraceTimer(forms::GraceDurations durations, UINT_PTR timerId)
-    : grace_(durations), timerId_(timerId) {}
+    : run_(durations), timerId_(timerId) {}
 
 ReaderGraceTimer::~ReaderGraceTimer() { Cancel(); }
 
@@ -18,44 +17,30 @@ forms::ReaderGrace::Time ReaderGraceTimer::Now() {
 
 void ReaderGraceTimer::Start(HWND window, std::function<void()> over) {
     window_ = window;
-    over_ = std::move(over);
-    grace_.Start(Now());
-    Arm();
+    Arm(run_.Start(Now(), std::move(over)));
 }
 
-void ReaderGraceTimer::ReaderAsked() {
-    if (!IsRunning()) return;
-    grace_.ReaderAsked(Now());
-    Arm();
-}
+void ReaderGraceTimer::ReaderAsked() { Arm(run_.ReaderAsked(Now())); }
 
 void ReaderGraceTimer::Cancel() {
     if (window_ != nullptr && IsWindow(window_)) KillTimer(window_, timerId_);
-    over_ = nullptr;
+    run_.Cancel();
 }
 
-void ReaderGraceTimer::Arm() {
-    const auto left =
-        std::max<forms::ReaderGrace::Time::rep>(0, (grace_.Deadline() - Now()).count());
+void ReaderGraceTimer::Arm(std::optional<forms::PendingRun::Time> delay) {
+    if (!delay) return;
     // Setting the same timer again moves its time.
-    if (SetTimer(window_, timerId_, static_cast<UINT>(left), nullptr) == 0) {
+    if (SetTimer(window_, timerId_, static_cast<UINT>(delay->count()), nullptr) == 0) {
         // No timer to be had: the run goes on without the grace.
-        KillTimer(window_, timerId_);
-        std::exchange(over_, nullptr)();
+        Arm(run_.Expired(Now() + *delay));
     }
 }
 
 void ReaderGraceTimer::Expired() {
-    if (!IsRunning()) {
-        KillTimer(window_, timerId_);
-        return;
-    }
-    if (!grace_.IsOver(Now())) {
-        Arm();
-        return;
-    }
+    // A window timer fires again and again: stopped here, armed again where
+    // the grace goes on.
     KillTimer(window_, timerId_);
-    std::exchange(over_, nullptr)();
+    Arm(run_.Expired(Now()));
 }
 
 }  // namespace kavro::win32

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 #include "forms/announcements.h"
 
@@ -28,18 +29,17 @@ class ReaderGraceTimer {
     void ReaderAsked();
     // Ends the grace without calling `over`.
     void Cancel();
-    bool IsRunning() const { return static_cast<bool>(over_); }
+    bool IsRunning() const { return run_.IsPending(); }
     // The window's timer fired.
     void Expired();
 
   private:
     static forms::ReaderGrace::Time Now();
-    void Arm();
+    void Arm(std::optional<forms::PendingRun::Time> delay);
 
-    forms::ReaderGrace grace_;
+    forms::PendingRun run_;
     HWND window_ = nullptr;
     UINT_PTR timerId_;
-    std::function<void()> over_;
 };
 
 }  // namespace kavro::win32

@@ -103,21 +103,21 @@ uninstall
 "$wine" reg query "$vendor_key" >/dev/null 2>&1 && fail "the installer's own key is left"
 echo "uninstalled: nothing left"
 
-# On the machine's PATH: added at the end, once, and taken out again with
-# everything else as it was.
-set_machine_path "$original_path;C:\Tools"
-"$wine" "$installer" /S /ADDTOPATH '/D=C:\KAVRO' || fail "the installer ended with status $?"
-[ "$(machine_path)" = "$original_path;C:\Tools;C:\KAVRO" ] || fail "with /ADDTOPATH the PATH is: $(machine_path)"
-uninstall
-[ "$(machine_path)" = "$original_path;C:\Tools" ] || fail "after uninstalling the PATH is: $(machine_path)"
-echo "PATH: C:\KAVRO added with /ADDTOPATH, and taken out by the uninstaller"
-
+# The machine's PATH with /ADDTOPATH: BEFORE, as the installer leaves it,
+# and as the uninstaller leaves it.
+path_case() {  # path_case WHAT BEFORE INSTALLED UNINSTALLED
+    set_machine_path "$2"
+    "$wine" "$installer" /S /ADDTOPATH '/D=C:\KAVRO' || fail "the installer ended with status $?"
+    [ "$(machine_path)" = "$3" ] || fail "$1: installed, the PATH is: $(machine_path)"
+    uninstall
+    [ "$(machine_path)" = "$4" ] || fail "$1: uninstalled, the PATH is: $(machine_path)"
+    echo "PATH: $1"
+}
+# Added at the end, once, and taken out again with everything else as it
+# was.
+path_case "C:\KAVRO added, and taken out by the uninstaller" \
+    "$original_path;C:\Tools" "$original_path;C:\Tools;C:\KAVRO" "$original_path;C:\Tools"
 # Longer than the installer's strings hold: left whole, never cut short.
 long_path="$original_path"
 while [ ${#long_path} -lt 1100 ]; do long_path="$long_path;C:\Some Tool\bin"; done
-set_machine_path "$long_path"
-"$wine" "$installer" /S /ADDTOPATH '/D=C:\KAVRO' || fail "the installer ended with status $?"
-[ "$(machine_path)" = "$long_path" ] || fail "a long PATH was changed to: $(machine_path)"
-uninstall
-[ "$(machine_path)" = "$long_path" ] || fail "the uninstaller changed a long PATH to: $(machine_path)"
-echo "PATH: one of ${#long_path} characters left as it was"
+path_case "one of ${#long_path} characters left as it was" "$long_path" "$long_path" "$long_path"
