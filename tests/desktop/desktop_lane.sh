@@ -35,13 +35,16 @@ eventually() {
     return 1
 }
 
+# Each part of the desktop runs in a process group of its own (setsid), and
+# the whole group is ended: the session bus dbus-run-session started, and a
+# window manager that restarted itself after a crash (KWin does), go too.
 desktop_pids=()
 kavro=
 stop_desktop() {
     [ -n "$kavro" ] && kill "$kavro" 2>/dev/null
     kavro=
     # A window manager may have ended already.
-    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${desktop_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
     desktop_pids=()
     stop_virtual_display
 }
@@ -56,12 +59,12 @@ start_desktop() {
     start_virtual_display "$1"
     case "$window_manager" in
         openbox)
-            openbox --sm-disable >/dev/null 2>&1 &
+            setsid openbox --sm-disable >/dev/null 2>&1 &
             desktop_pids+=($!)
             ;;
         xfwm4)
             # xfwm4 reads its settings over D-Bus: a private session bus.
-            dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
+            setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
             desktop_pids+=($!)
             ;;
         kwin)
@@ -69,13 +72,13 @@ start_desktop() {
             # home: nothing of the caller's KDE settings is read.
             mkdir -p "$kwin_home"
             HOME=$kwin_home XDG_CONFIG_HOME=$kwin_home/.config KWIN_COMPOSE=N \
-                dbus-run-session -- kwin_x11 >/dev/null 2>&1 &
+                setsid dbus-run-session -- kwin_x11 >/dev/null 2>&1 &
             desktop_pids+=($!)
             ;;
     esac
     eventually wm_ready || { echo "FAILED: $window_manager did not start"; exit 1; }
     if [ "$window_manager" = xfwm4 ]; then
-        tint2 >/dev/null 2>&1 &
+        setsid tint2 >/dev/null 2>&1 &
         desktop_pids+=($!)
         eventually panel_ready || { echo "FAILED: the tint2 panel did not start"; exit 1; }
     fi
