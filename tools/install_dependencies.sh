@@ -34,7 +34,7 @@ test_packages=(
     # The windows under a desktop's own theme: qt6ct, with a font of its own
     qt6ct fonts-dejavu-core
     # The reliability lane: clang and libFuzzer, and the static checks
-    clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+    clang libclang-rt-dev clang-tidy clang-format cppcheck
     # Packaging: the validators, the Debian package tools and lintian
     desktop-file-utils appstream appstream-compose dpkg-dev file lintian
     # The desktop lanes: a virtual display, two window managers (one with a

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>

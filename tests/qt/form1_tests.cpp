@@ -135,7 +135,7 @@ TEST(Form1Window, ControlsShowTheirColours) {
 TEST(Form1Window, TheFocusedButtonIsMarked) {
     Form1 form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     for (const char* name : {"Command1", "Command3", "Command4", "Command2"}) {
         auto* button = Find<QPushButton>(form, name);
@@ -157,7 +157,7 @@ TEST(Form1Window, TheFocusedButtonIsMarked) {
 TEST(Form1Window, TheFocusedListIsMarkedAsClearlyAsAButton) {
     Form1 form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     auto* list = Find<QListWidget>(form, "List1");
     Find<QWidget>(form, "Command1")->setFocus();
@@ -230,7 +230,7 @@ TEST(Form1Window, ListsTheReferenceScoresOfTheDataInOrder) {
 TEST(Form1Window, TabVisitsTheControlsInOrderFromStart) {
     Form1 form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1");
 
