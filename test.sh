@@ -8,6 +8,8 @@
 #                   lanes under Xvfb (openbox; xfwm4 with tint2; KWin), the
 #                   Wayland lane (weston; sway) and the accessibility lane
 #                   (orca on a private AT-SPI bus)
+#   other release   the native suite built in a root of the other Debian
+#                   release (Debian 12 and 13 each test the other)
 #   64-bit ARM      the parts without a toolkit, hardened as released,
 #                   cross-built and run under QEMU
 #   Windows         the Windows program, cross-built and run under Wine
@@ -37,6 +39,9 @@ ctest --preset asan
 
 lane "native"
 ctest --preset release
+
+lane "the other Debian release, in a root of its own"
+tools/other_release_lane.sh
 
 lane "64-bit ARM, cross-built and run under QEMU"
 cmake --preset arm64

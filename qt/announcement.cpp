@@ -68,9 +68,6 @@ class Announcement : public QAccessibleInterface {
     bool sent_ = false;
 };
 
-// Answers the screen reader, and nothing the user does, until it has come
-// for the announcement and gone quiet; not longer than a moment where no
-// reader comes. A reader on a busy machine takes a while to come, and
 #endif
 
 }  // namespace

@@ -83,16 +83,16 @@ void Form1::Command1_Click() {
     // must be on the screen before it starts.
     Command1->repaint();
     // A screen reader is told too, and where one listens it is given time
-    // to fetch what it says before the thread stops answering it.
+    // to fetch what it says before the thread stops answering it. The grace
+    // starts first: a reader may ask while it is told (Qt 6.8 counts that
+    // ask at once), and an ask before the grace would be lost.
+    const bool readerListening = ReaderListening();
+    if (readerListening) readerGrace_.Start([this] { MeasureAndShow(); });
     QPointer<Form1> self(this);
     Announce(std::string(kavro::forms::WaitAnnouncement()), [self] {
         if (self) self->readerGrace_.ReaderAsked();
     });
-    if (ReaderListening()) {
-        readerGrace_.Start([this] { MeasureAndShow(); });
-    } else {
-        MeasureAndShow();
-    }
+    if (!readerListening) MeasureAndShow();
 }
 
 bool Form1::ReaderListening() const {

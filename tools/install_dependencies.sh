@@ -2,8 +2,10 @@
 # Installs the Debian packages KAVRO needs, and only those that are missing.
 # Runs apt-get as root, or through sudo.
 #
-#   tools/install_dependencies.sh run    what building and running the program needs
-#   tools/install_dependencies.sh test   that, and every test lane's tools
+#   tools/install_dependencies.sh run     what building and running the program needs
+#   tools/install_dependencies.sh native  that, and the native suite's own needs
+#                                         (the other release's lane installs it)
+#   tools/install_dependencies.sh test    that, and every test lane's tools
 set -euo pipefail
 
 run_packages=(
@@ -20,10 +22,17 @@ run_packages=(
     fonts-liberation fonts-kaushanscript
 )
 
-test_packages=(
+native_packages=(
     # The unit suites, and a time of day that runs fast, slow or steps, for
     # the measurement's clock
     libgtest-dev googletest libfaketime
+    # The windows under a desktop's own theme: qt6ct, with a font of its own
+    qt6ct fonts-dejavu-core
+    # Builds again only what changed, whatever the files' times say
+    ccache
+)
+
+test_packages=(
     # The Windows lane: a cross compiler, and Wine to run its tests
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
     # Wine's own fonts: the faces the Win32 windows name, and the glyphs of
@@ -31,8 +40,6 @@ test_packages=(
     fonts-wine nsis
     # The ARM lane: a cross compiler, and QEMU to run its tests
     g++-aarch64-linux-gnu qemu-user
-    # The windows under a desktop's own theme: qt6ct, with a font of its own
-    qt6ct fonts-dejavu-core
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-dev clang-tidy clang-format cppcheck
     # Packaging: the validators, the Debian package tools and lintian
@@ -51,13 +58,16 @@ test_packages=(
     # The accessibility lane: the accessibility bus, its Python client, and
     # a screen reader with its speech service
     at-spi2-core python3-pyatspi orca speech-dispatcher
+    # The other release's lane: a root of that release to build in
+    mmdebstrap
 )
 
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    native) packages=("${run_packages[@]}" "${native_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${native_packages[@]}" "${test_packages[@]}") ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|native|test" >&2
         exit 2
         ;;
 esac

@@ -56,13 +56,12 @@ void Form1::Command1_Click() {
     RedrawWindow(start, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     GdiFlush();
     // A screen reader is told too, and where one listens it is given time
-    // to fetch what it says before the thread stops answering it.
+    // to fetch what it says before the thread stops answering it. The grace
+    // starts first, so that a reader asking while it is told is counted.
+    const bool readerListening = program_.ReaderListening();
+    if (readerListening) readerGrace_.Start(Hwnd(), [this] { MeasureAndShow(); });
     program_.Announce(Hwnd(), std::string(forms::WaitAnnouncement()));
-    if (program_.ReaderListening()) {
-        readerGrace_.Start(Hwnd(), [this] { MeasureAndShow(); });
-    } else {
-        MeasureAndShow();
-    }
+    if (!readerListening) MeasureAndShow();
 }
 
 void Form1::MeasureAndShow() {
