@@ -41,12 +41,14 @@ if [ ! -e "$root/etc/os-release" ]; then
     mv "$root.new" "$root"
 fi
 
-# The suite's source, as the working tree holds it; the build directory
-# stays from one run to the next.
-rm -rf "$root/src"
+# The suite's source, as the working tree holds it. Its build directory
+# stays from one run to the next; every file is newer than what was built
+# from it, and the compiler cache answers for those that did not change.
 mkdir -p "$root/src"
+find "$root/src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
 git ls-files -z --cached --others --exclude-standard |
-    tar --null --files-from=- --create --file=- | tar --extract --file=- --directory="$root/src"
+    tar --null --files-from=- --create --file=- |
+    tar --extract --touch --file=- --directory="$root/src"
 
 # Inside a mount namespace of its own, so nothing stays mounted afterwards.
 # The root's /tmp and /run are new each time.
@@ -70,11 +72,10 @@ set -euo pipefail
 echo "Debian $(cat /etc/debian_version) ($(. /etc/os-release && echo "$VERSION_CODENAME"))"
 cd /src
 tools/install_dependencies.sh native
-mkdir -p /build
-ln -s /build build
 cmake --preset release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+ccache --zero-stats >/dev/null
 cmake --build --preset release
-ccache --show-stats | grep -Ei "hits|misses" || true
+ccache --show-stats | grep -Eim2 "^ *(hits|misses)" || true
 ctest --preset release
 '
 INSIDE

@@ -105,14 +105,17 @@ TEST(ScreenChange, PicturesAreChosenAgainForTheScreenTheWindowMovesTo) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // Two outputs side by side, at scale 1 and 2.
+    // Two outputs side by side, at scale 1 and 2. The scale is Qt's own, per
+    // screen: the offscreen platform's windows keep a ratio of 1 whatever
+    // their screen says (Qt 6.8), as a real platform's do not.
+    qputenv("QT_SCREEN_SCALE_FACTORS", "normal=1;doubled=2");
     const QString config = QDir::temp().filePath(
         QStringLiteral("kavro-two-screens-%1.json").arg(QCoreApplication::applicationPid()));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) return 1;
     file.write(R"({"screens": [
-        {"name": "normal", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1},
-        {"name": "doubled", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2}]})");
+        {"name": "normal", "x": 0, "y": 0, "width": 1024, "height": 768},
+        {"name": "doubled", "x": 1024, "y": 0, "width": 2048, "height": 1536}]})");
     file.close();
     const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(config);
     std::vector<char*> arguments(argv, argv + argc);
