@@ -41,7 +41,7 @@ class PosixPlatform : public LauncherPlatform {
     }
 
     bool IsExecutableFile(const std::string& path) override {
-        struct stat status {};
+        struct stat status = {};
         return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
                ::access(path.c_str(), X_OK) == 0;
     }

@@ -138,8 +138,8 @@ void Form1::Command3_Click() {
 }
 
 void Form1::Command4_Click() {
-    kavro::ShowOnce(
-        statistics_, [] { return new Form2; }, kavro::forms::form2::Form, this);
+    const auto makeStatistics = [] { return new Form2; };
+    kavro::ShowOnce(statistics_, makeStatistics, kavro::forms::form2::Form, this);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

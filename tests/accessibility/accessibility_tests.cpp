@@ -143,13 +143,10 @@ TEST(SpokenText, SaysTheMarksOfTheRatingsBeyondTheListInWords) {
 }
 
 TEST(Form1Run, TheRatingLabelSaysItsMarkInWords) {
-    Form1 form(
-        Form1Hooks{.Measure =
-                       [] {
-                           return kavro::SpeedTestResult{87'000'000, 87'000, "\u00BBPentium 450"};
-                       },
-                   .Beep = {},
-                   .SysInfoPlatform = nullptr});
+    const auto measure = [] {
+        return kavro::SpeedTestResult{87'000'000, 87'000, "\u00BBPentium 450"};
+    };
+    Form1 form(Form1Hooks{.Measure = measure, .Beep = {}, .SysInfoPlatform = nullptr});
     auto* rating = Find<QLabel>(form, "Label1");
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
     EXPECT_EQ(rating->text(), "\u00B1 \u00BBPentium 450") << "the window shows the mark";

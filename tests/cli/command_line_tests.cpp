@@ -263,15 +263,12 @@ TEST(RunMeasurementsTest, ASingleScoreHasNoSummary) {
     CommandLine commandLine;
     commandLine.action = CommandLine::Action::Measure;
     std::vector<std::string> lines;
-    RunMeasurements(
-        commandLine,
-        [] {
-            return SpeedTestResult{45'000, 45, "Pentium 300"};
-        },
-        [&](const std::string& line) {
-            lines.push_back(line);
-            return true;
-        });
+    const auto measure = [] { return SpeedTestResult{45'000, 45, "Pentium 300"}; };
+    const auto print = [&](const std::string& line) {
+        lines.push_back(line);
+        return true;
+    };
+    RunMeasurements(commandLine, measure, print);
     EXPECT_EQ(lines, std::vector<std::string>{"45 \u00B1 Pentium 300"});
 }
 

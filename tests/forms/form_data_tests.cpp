@@ -28,8 +28,8 @@ struct PlaceCase {
 
 std::string CaseName(const char* window, const char* control) {
     std::string name = std::string(window) + "_" + control;
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    const auto notAlphanumeric = [](char c) { return !std::isalnum(c); };
+    std::replace_if(name.begin(), name.end(), notAlphanumeric, '_');
     return name;
 }
 
