@@ -72,7 +72,7 @@ class Announcement : public QAccessibleInterface {
 
 }  // namespace
 
-void Announce(QWidget& source, const QString& message, std::function<void()> readerAsked) {
+void Announce(QWidget& source, const QString& message, const std::function<void()>& readerAsked) {
     if (!QAccessible::isActive()) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&source, message);
@@ -85,7 +85,7 @@ void Announce(QWidget& source, const QString& message, std::function<void()> rea
     // (the wait, kept from it by the measurement) still finds it there.
     static QAccessible::Id kept[2] = {0, 0};
     if (kept[0] != 0) QAccessible::deleteAccessibleInterface(kept[0]);
-    auto* announcement = new Announcement(*source.window(), message, std::move(readerAsked));
+    auto* announcement = new Announcement(*source.window(), message, readerAsked);
     kept[0] = kept[1];
     kept[1] = QAccessible::registerAccessibleInterface(announcement);
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);

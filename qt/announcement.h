@@ -13,6 +13,7 @@ namespace kavro {
 // `readerAsked`, where given, is called each time the screen reader comes
 // for the message, so that a caller can tell when it has fetched it; where
 // Qt cannot tell, it is called once, at once.
-void Announce(QWidget& source, const QString& message, std::function<void()> readerAsked = {});
+void Announce(QWidget& source, const QString& message,
+              const std::function<void()>& readerAsked = {});
 
 }  // namespace kavro

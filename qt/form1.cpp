@@ -112,9 +112,9 @@ void Form1::MeasureAndShow() {
     Announce(kavro::forms::ResultAnnouncement(result.Score, rating));
 }
 
-void Form1::Announce(const std::string& text, std::function<void()> readerAsked) {
+void Form1::Announce(const std::string& text, const std::function<void()>& readerAsked) {
     if (hooks_.Announced) hooks_.Announced(text);
-    kavro::Announce(*Command1, QString::fromStdString(text), std::move(readerAsked));
+    kavro::Announce(*Command1, QString::fromStdString(text), readerAsked);
 }
 
 void Form1::Command2_Click() {

@@ -57,7 +57,7 @@ class Form1 : public QWidget {
     bool ReaderListening() const;
     // The last steps of a run: measure, then show the result.
     void MeasureAndShow();
-    void Announce(const std::string& text, std::function<void()> readerAsked = {});
+    void Announce(const std::string& text, const std::function<void()>& readerAsked = {});
 
     Form1Hooks hooks_;
     kavro::ReaderGraceTimer readerGrace_;
