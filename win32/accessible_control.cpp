@@ -195,7 +195,7 @@ void SetAccessibleNameAndRole(HWND control, std::wstring name, LONG role) {
     if (SetWindowSubclass(control, AnswerGetObject, 0,
                           reinterpret_cast<DWORD_PTR>(corrections.get()))) {
         // The subclass owns them now, and frees them as the control goes.
-        static_cast<void>(corrections.release());
+        [[maybe_unused]] Corrections* ownedBySubclass = corrections.release();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <oleauto.h>
 #include <unknwn.h>
 
+#include <bit>
+
 namespace kavro::win32 {
 namespace {
 
@@ -32,10 +34,12 @@ const UiAutomation& Functions() {
         const HMODULE core =
             LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         if (core == nullptr) return found;
-        found.hostProvider = reinterpret_cast<HostProviderFromHwnd>(
-            reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
-        found.raiseNotification = reinterpret_cast<RaiseNotificationEvent>(
-            reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
+        // A function's address comes back typeless; its bits are the
+        // function's of the type it is known by.
+        found.hostProvider =
+            std::bit_cast<HostProviderFromHwnd>(GetProcAddress(core, "UiaHostProviderFromHwnd"));
+        found.raiseNotification = std::bit_cast<RaiseNotificationEvent>(
+            GetProcAddress(core, "UiaRaiseNotificationEvent"));
         return found;
     }();
     return functions;
