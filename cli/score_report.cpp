@@ -107,7 +107,7 @@ std::string JsonNumber(double value) {
 
 std::string FixedPoint(double value, int decimals) {
     assert(value >= 0 && decimals >= 0);
-    char buffer[512];
+    char buffer[512] = {};
     // An exact half at the last place is a multiple of 2^-(decimals + 1)
     // with an odd multiplier; the standard conversion would round it to even.
     const double halves = std::ldexp(value, decimals + 1);

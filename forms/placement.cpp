@@ -27,7 +27,7 @@ constexpr std::int64_t Area(const ScreenRect& rect) {
 }
 
 // Where a control of the main window lies on the screen.
-ScreenRect OnScreen(const MainWindowPlace& main, ControlRef reference) {
+ScreenRect OnScreen(const MainWindowPlace& main, const ControlRef& reference) {
     const Control* control = &form1::Controls[reference.index];
     int left = control->place.left;
     int top = control->place.top;

@@ -30,7 +30,10 @@ run-clang-tidy -p "$windows" -quiet -j 2 "${windows_arguments[@]}" \
 
 existing=()
 for folder in "${folders[@]}"; do [ -d "$folder" ] && existing+=("$folder"); done
+# Newer cppcheck notes where it limits its analysis of branches, and counts
+# that note as a failure: it finds nothing there.
 cppcheck --enable=warning,performance,portability --library=qt --library=googletest \
     --std=c++20 --language=c++ --inline-suppr --error-exitcode=1 -q -j 2 -I . \
+    --suppress=normalCheckLevelMaxBranches \
     "${existing[@]}"
 echo "static checks passed"

@@ -124,7 +124,7 @@ class QtDriver : public FrontendDriver {
     }
 
     template <typename Widget>
-    static Widget* Control(Window window, forms::ControlRef control) {
+    static Widget* Control(Window window, const forms::ControlRef& control) {
         QWidget* shown = Shown(window);
         return shown ? shown->findChild<Widget*>(kavro::ObjectName(control.name)) : nullptr;
     }

@@ -403,7 +403,7 @@ TEST_F(EndToEndTest, AScreenReaderHearsTheWaitBeforeTheRunAndTheResultAfterIt) {
     Click(start);
 
     // The events come as messages to this thread.
-    const auto label = [&](forms::ControlRef control) {
+    const auto label = [&](const forms::ControlRef& control) {
         return TextOf(GetDlgItem(main, FirstControlId + static_cast<int>(control.index)));
     };
     const auto listening = [&] {
