@@ -31,8 +31,11 @@ struct ProgramHooks {
     // grace first; empty: ask the platform.
     std::function<bool()> ReaderListening{};
     forms::GraceDurations Grace{};
-    // Told each text as it is sent to a screen reader.
-    std::function<void(const std::string& text)> Announced{};
+    // Told each text as it is sent to a screen reader, with what a reader's
+    // question about it calls (empty where no answer is awaited): a test's
+    // reader can ask at once, as Qt 6.8 reports its announcements.
+    std::function<void(const std::string& text, const std::function<void()>& readerAsked)>
+        Announced{};
 
     // Where System Info looks: the hook's platform, else the system's.
     LauncherPlatform& SysInfoPlatformOrSystem() const {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,7 +114,7 @@ void Form1::MeasureAndShow() {
 }
 
 void Form1::Announce(const std::string& text, const std::function<void()>& readerAsked) {
-    if (hooks_.Announced) hooks_.Announced(text);
+    if (hooks_.Announced) hooks_.Announced(text, readerAsked);
     kavro::Announce(*Command1, QString::fromStdString(text), readerAsked);
 }
 
@@ -140,6 +141,13 @@ void Form1::Command3_Click() {
 void Form1::Command4_Click() {
     const auto makeStatistics = [] { return new Form2; };
     kavro::ShowOnce(statistics_, makeStatistics, kavro::forms::form2::Form, this);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closed while the grace runs: no measurement for a window gone, and the
+    // other windows answer at once.
+    readerGrace_.Cancel();
+    QWidget::closeEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

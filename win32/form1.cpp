@@ -60,7 +60,8 @@ void Form1::Command1_Click() {
     // starts first, so that a reader asking while it is told is counted.
     const bool readerListening = program_.ReaderListening();
     if (readerListening) readerGrace_.Start(Hwnd(), [this] { MeasureAndShow(); });
-    program_.Announce(Hwnd(), std::string(forms::WaitAnnouncement()));
+    program_.Announce(Hwnd(), std::string(forms::WaitAnnouncement()),
+                      [this] { readerGrace_.ReaderAsked(); });
     if (!readerListening) MeasureAndShow();
 }
 

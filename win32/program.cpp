@@ -75,8 +75,9 @@ void Program::ShowPendingMessage() {
     }
 }
 
-void Program::Announce(HWND window, const std::string& text) const {
-    if (hooks_.Announced) hooks_.Announced(text);
+void Program::Announce(HWND window, const std::string& text,
+                       const std::function<void()>& readerAsked) const {
+    if (hooks_.Announced) hooks_.Announced(text, readerAsked);
     win32::Announce(window, Widen(text));
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 class QtDriver : public FrontendDriver {
   public:
-    QtDriver() {
+    explicit QtDriver(std::optional<ListeningReader> reader) {
         Form1Hooks hooks;
         hooks.Measure = [this] {
             if (duringMeasurement_) duringMeasurement_();
@@ -32,8 +32,13 @@ class QtDriver : public FrontendDriver {
         };
         hooks.Beep = [this] { ++beeps_; };
         hooks.SysInfoPlatform = &noTool_;
-        hooks.ReaderListening = [] { return false; };
-        hooks.Announced = [this](const std::string& text) { announcements_.push_back(text); };
+        hooks.ReaderListening = [listening = reader.has_value()] { return listening; };
+        if (reader) hooks.Grace = reader->grace;
+        hooks.Announced = [this, listening = reader.has_value()](
+                              const std::string& text, const std::function<void()>& readerAsked) {
+            announcements_.push_back(text);
+            if (listening && readerAsked) readerAsked();
+        };
         form_ = std::make_unique<Form1>(std::move(hooks));
     }
 
@@ -105,6 +110,12 @@ class QtDriver : public FrontendDriver {
 
     std::vector<std::string> Announcements() override { return announcements_; }
 
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds atMost) override {
+        const bool held = QTest::qWaitFor(done, static_cast<int>(atMost.count()));
+        testing::FlushDeletes();
+        return held;
+    }
+
   private:
     static QString ObjectName(Window window) {
         switch (window) {
@@ -162,6 +173,8 @@ class QtDriver : public FrontendDriver {
 
 }  // namespace
 
-std::unique_ptr<FrontendDriver> MakeFrontendDriver() { return std::make_unique<QtDriver>(); }
+std::unique_ptr<FrontendDriver> MakeFrontendDriver(std::optional<ListeningReader> reader) {
+    return std::make_unique<QtDriver>(std::move(reader));
+}
 
 }  // namespace kavro::scenarios

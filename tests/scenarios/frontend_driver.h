@@ -6,6 +6,7 @@
 // once against it, so a frontend that drifts from the other fails there.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "benchmark/speed_test.h"
+#include "forms/announcements.h"
 #include "forms/form_data.h"
 #include "forms/placement.h"
 
@@ -23,6 +25,13 @@ enum class Window { Main, Information, Statistics };
 struct Message {
     std::string text;
     std::string title;
+};
+
+// A screen reader, where a scenario has one: it listens from the start, a
+// run gives it a grace of these durations, and it asks about each
+// announcement as the announcement is told (as Qt 6.8 reports its own).
+struct ListeningReader {
+    forms::GraceDurations grace;
 };
 
 class FrontendDriver {
@@ -60,9 +69,15 @@ class FrontendDriver {
 
     // What the frontend has told a screen reader so far.
     virtual std::vector<std::string> Announcements() = 0;
+
+    // Lets the program run, as its event loop would, until `done` holds or
+    // `atMost` has passed; whether `done` held.
+    virtual bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds atMost) = 0;
 };
 
-// The driver of the frontend these scenarios are built with.
-std::unique_ptr<FrontendDriver> MakeFrontendDriver();
+// The driver of the frontend these scenarios are built with; with a
+// listening screen reader where one is given.
+std::unique_ptr<FrontendDriver> MakeFrontendDriver(
+    std::optional<ListeningReader> reader = std::nullopt);
 
 }  // namespace kavro::scenarios

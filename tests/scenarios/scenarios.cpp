@@ -4,6 +4,7 @@
 // what a screen reader is told.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,61 @@ TEST_F(Scenario, AScreenReaderIsToldTheWaitAndTheResult) {
     EXPECT_EQ(
         driver->Announcements(),
         (std::vector<std::string>{"Wait 3 seconds...", "Score 87123, \u00B1 above Pentium 450"}));
+}
+
+// With a screen reader listening, a run first waits for the reader to fetch
+// the wait, and for nothing else.
+class ScenarioWithAReader : public ::testing::Test {
+  protected:
+    // Longer than any scenario waits: a grace that ends only by its quiet.
+    static constexpr std::chrono::milliseconds Never{600'000};
+    // How long a scenario lets the program run for what should come soon,
+    // on however busy a machine.
+    static constexpr std::chrono::milliseconds Patience{30'000};
+
+    void Listen(forms::GraceDurations grace) {
+        driver = MakeFrontendDriver(ListeningReader{grace});
+        driver->Start();
+        driver->DuringMeasurement([this] { ++measurements; });
+    }
+    void TearDown() override { driver.reset(); }
+
+    bool ShowsTheResult() { return driver->TextOf(Window::Main, form1::Command1) == "Thank you"; }
+
+    std::unique_ptr<FrontendDriver> driver;
+    int measurements = 0;
+};
+
+TEST_F(ScenarioWithAReader, AReaderThatFetchedTheWaitHoldsTheRunOnlyForItsQuiet) {
+    Listen({.quiet = std::chrono::milliseconds(10), .noReader = Never, .longest = Never});
+    driver->Click(Window::Main, form1::Command1);
+    EXPECT_TRUE(driver->RunUntil([&] { return ShowsTheResult(); }, Patience))
+        << "the run waited as if no reader had come";
+    EXPECT_EQ(measurements, 1);
+    EXPECT_EQ(driver->Announcements(),
+              (std::vector<std::string>{"Wait 3 seconds...", "Score 16, \u00B1 Pentium 100"}));
+}
+
+TEST_F(ScenarioWithAReader, ASecondStartDuringTheGraceIsRefused) {
+    Listen({.quiet = Never, .noReader = Never, .longest = Never});
+    driver->Click(Window::Main, form1::Command1);
+    EXPECT_EQ(driver->TextOf(Window::Main, form1::Command1), "Wait 3 seconds...");
+    driver->Click(Window::Main, form1::Command1);
+    EXPECT_EQ(measurements, 0);
+    EXPECT_EQ(driver->Announcements(), std::vector<std::string>{"Wait 3 seconds..."})
+        << "the second START was taken for a run";
+}
+
+TEST_F(ScenarioWithAReader, ClosingTheMainWindowDuringTheGraceEndsTheRun) {
+    const std::chrono::milliseconds grace(1500);
+    Listen({.quiet = grace, .noReader = grace, .longest = grace});
+    driver->Click(Window::Main, form1::Command3);
+    driver->Click(Window::Main, form1::Command1);
+    driver->Close(Window::Main);
+    EXPECT_FALSE(driver->RunUntil([&] { return measurements > 0; }, 2 * grace))
+        << "a run was measured for a main window that is gone";
+    EXPECT_EQ(driver->OpenCount(Window::Information), 1);
+    EXPECT_FALSE(driver->Ended());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using win32::ToScreenRect;
 
 class Win32Driver : public FrontendDriver {
   public:
-    Win32Driver() {
+    explicit Win32Driver(std::optional<ListeningReader> reader) {
         const INITCOMMONCONTROLSEX controls{sizeof(controls),
                                             ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
@@ -40,10 +40,15 @@ class Win32Driver : public FrontendDriver {
             message_ = Message{text, title};
         };
         hooks.Quit = [this](int) { ended_ = true; };
-        hooks.Announced = [this](const std::string& text) { announcements_.push_back(text); };
-        // As in the Qt driver: no screen reader's grace, whatever the
-        // machine says.
-        hooks.ReaderListening = [] { return false; };
+        // As in the Qt driver: a screen reader only where the scenario has
+        // one, whatever the machine says.
+        hooks.ReaderListening = [listening = reader.has_value()] { return listening; };
+        if (reader) hooks.Grace = reader->grace;
+        hooks.Announced = [this, listening = reader.has_value()](
+                              const std::string& text, const std::function<void()>& readerAsked) {
+            announcements_.push_back(text);
+            if (listening && readerAsked) readerAsked();
+        };
         program_ = std::make_unique<win32::Program>(std::move(hooks));
     }
 
@@ -135,6 +140,19 @@ class Win32Driver : public FrontendDriver {
 
     std::vector<std::string> Announcements() override { return announcements_; }
 
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds atMost) override {
+        const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(atMost.count());
+        while (!done()) {
+            const ULONGLONG now = GetTickCount64();
+            if (now >= end) return false;
+            // Woken by the next message, or at the end.
+            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
+            Pump();
+        }
+        return true;
+    }
+
   private:
     static const wchar_t* ClassName(Window window) {
         switch (window) {
@@ -193,6 +211,8 @@ class Win32Driver : public FrontendDriver {
 
 }  // namespace
 
-std::unique_ptr<FrontendDriver> MakeFrontendDriver() { return std::make_unique<Win32Driver>(); }
+std::unique_ptr<FrontendDriver> MakeFrontendDriver(std::optional<ListeningReader> reader) {
+    return std::make_unique<Win32Driver>(std::move(reader));
+}
 
 }  // namespace kavro::scenarios

@@ -28,7 +28,9 @@ void ProgramTest::SetUp() {
     hooks.Quit = [this](int) { ++quits; };
     hooks.ReaderListening = [this] { return readerListening; };
     hooks.Grace = grace;
-    hooks.Announced = [this](const std::string& text) { announced.push_back(text); };
+    hooks.Announced = [this](const std::string& text, const std::function<void()>&) {
+        announced.push_back(text);
+    };
     program = std::make_unique<Program>(std::move(hooks));
     ASSERT_TRUE(program->Start(SW_SHOWNORMAL)) << "no window could be made: is there a display?";
     Pump();
