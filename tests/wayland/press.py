@@ -62,9 +62,17 @@ def text_of(obj):
         return ""
 
 
+def role_of(obj):
+    """The role's name as AT-SPI has long spelt it: newer AT-SPI calls a
+    push button "button"."""
+    if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return obj.getRoleName()
+
+
 def find(title, role, wanted=None):
     return next((o for w in windows(title) for o in descendants(w)
-                 if o.getRoleName() == role and
+                 if role_of(o) == role and
                  (wanted is None or wanted in (o.name, text_of(o)))), None)
 
 
@@ -83,7 +91,7 @@ def main(command, title, *rest):
     elif command == "number":
         def number():
             return next((t for w in windows(title) for o in descendants(w)
-                         if o.getRoleName() == "label" and (t := text_of(o) or o.name).isdigit()),
+                         if role_of(o) == "label" and (t := text_of(o) or o.name).isdigit()),
                         None)
         shown = eventually(number)
         if shown is None:

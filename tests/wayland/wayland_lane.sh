@@ -49,6 +49,9 @@ chmod 700 "$XDG_RUNTIME_DIR" "$compositor_run"
 # its XWayland run as nobody, who lets root's clients in.
 as_compositor=()
 if [ "$(id -u)" -eq 0 ]; then
+    # XWayland's sockets go where every X server's do; a system that has not
+    # made the folder at boot gets it as its own would be.
+    [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
     chown nobody "$compositor_run"
     as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
@@ -147,8 +150,10 @@ stop_kavro() {
     kill "$kavro" 2>/dev/null || true
     wait "$kavro" 2>/dev/null || true
 }
-# A window of the program's, titled TITLE, made on the Wayland platform.
-wayland_window() { grep -q "xdg_toplevel@[0-9]*\.set_title(\"$2\")" "$work/$1.err"; }
+# A window of the program's, titled TITLE, made on the Wayland platform
+# (libwayland's log names an object "xdg_toplevel@15", or from 1.23 on
+# "xdg_toplevel#15").
+wayland_window() { grep -q "xdg_toplevel[@#][0-9]*\.set_title(\"$2\")" "$work/$1.err"; }
 # What the program wrote on standard error, without the protocol log.
 own_errors() { grep -v '^\[' "$work/$1.err" | grep -v '^ *$' || true; }
 running() { kill -0 "$kavro" 2>/dev/null; }
@@ -223,7 +228,9 @@ tools=$work/tools
 mkdir -p "$tools"
 printf '#!/bin/sh\necho started >"%s"\n' "$work/hardinfo-started" >"$tools/hardinfo"
 chmod +x "$tools/hardinfo"
-start_kavro sysinfo -u DISPLAY PATH="$tools:$PATH" XDG_CURRENT_DESKTOP=sway
+# The stand-in alone on PATH: the system may have a tool of its own (Debian
+# 13's hardinfo is hardinfo2, which draws on Wayland).
+start_kavro sysinfo -u DISPLAY PATH="$tools" XDG_CURRENT_DESKTOP=sway
 drive press KAVRO INFO
 check "INFO opens the information dialog" eventually wayland_window sysinfo "KAVRO RESULTS"
 drive press "KAVRO RESULTS" "System Info..."
