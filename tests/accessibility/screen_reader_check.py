@@ -136,8 +136,16 @@ def descendants(root):
     return found
 
 
+def role_of(obj):
+    """The role's name as AT-SPI has long spelt it: newer AT-SPI calls a
+    push button "button"."""
+    if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return obj.getRoleName()
+
+
 def find(root, role, name=None):
-    return next((o for o in descendants(root) if o.getRoleName() == role
+    return next((o for o in descendants(root) if role_of(o) == role
                  and (name is None or o.name == name)), None)
 
 
@@ -146,7 +154,7 @@ def focused(root):
 
 
 def focused_is(root, role, name):
-    return any(o.getRoleName() == role and o.name == name for o in focused(root))
+    return any(role_of(o) == role and o.name == name for o in focused(root))
 
 
 def has_state(obj, state):
@@ -165,7 +173,7 @@ class Events:
 
     def on_event(self, event):
         try:
-            role, name = event.source.getRoleName(), event.source.name
+            role, name = role_of(event.source), event.source.name
         except GLib.GError:
             role = name = None
         self.seen.append((event.type, role, name, event.detail1))
@@ -219,7 +227,9 @@ def read_strings_by_word(obj):
 
 def check_start(orca, main):
     check("START holds the focus at start", eventually(lambda: focused_is(main, "push button", "START")))
-    check("orca says START on start", orca.said(lambda u: u == "START push button.", 0))
+    # Older orca says "push button", orca 48 "button".
+    check("orca says START on start",
+          orca.said(lambda u: u in ("START push button.", "START button."), 0))
 
 
 def check_main_tree(main, list_entries):
@@ -336,7 +346,9 @@ def check_run(orca, main, events):
         give_up("the main window's START and result labels are there")
     speech_mark, event_mark = orca.mark(), events.mark()
     key("space")
-    wait = orca.said(lambda u: u.startswith("notification Wait 3 seconds..."), speech_mark)
+    # A notification before Qt 6.8, an announcement from it on.
+    wait = orca.said(lambda u: u.startswith(("notification Wait 3 seconds...", "Wait 3 seconds...")),
+                     speech_mark)
     check("orca says that the measurement is starting", wait)
     check("the score appears", eventually(lambda: score_label.name.isdigit(), 60))
     score, rating = score_label.name, rating_label.name
@@ -345,7 +357,7 @@ def check_run(orca, main, events):
     if wait and result:
         utterances = orca.utterances()[speech_mark:]
         check("orca says the wait before the result", utterances.index(wait) < utterances.index(result))
-        wait_line = orca.line_of(lambda line: "SPEECH OUTPUT: 'notification Wait 3 seconds..." in line)
+        wait_line = orca.line_of(lambda line: f"SPEECH OUTPUT: '{wait}" in line)
         score_line = orca.line_of(
             lambda line: f"object:property-change:accessible-name for [label | {score}]" in line)
         check("orca says the wait before the result appears (before the measurement holds the program)",
