@@ -370,9 +370,11 @@ def check_run(orca, main, events):
         changes = [e for e in run_events
                    if e[0] == "object:property-change:accessible-name" and e[1] == "label" and e[2] == name]
         check(f"the {label} label sends one name change per run", len(changes) == 1, len(changes))
-    check("a notification with the result appears on the bus",
-          any(e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1
-              and score in (e[2] or "") for e in run_events))
+    if wait and wait.startswith("notification"):
+        # Before Qt 6.8 each message is a notification object of its own.
+        check("a notification with the result appears on the bus",
+              any(e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1
+                  and score in (e[2] or "") for e in run_events))
     check("the focus stays on START, now 'Thank you'",
           eventually(lambda: focused_is(main, "push button", "Thank you")))
 
