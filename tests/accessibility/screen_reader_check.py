@@ -76,7 +76,8 @@ def window_data(path):
 
 # --- what orca said ---------------------------------------------------------
 
-SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{[^{}]*\}\]?\s*$")
+# The voice's settings follow the text; orca 48 nests the family in them.
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*\[?\{.*\}\]?\s*$")
 
 
 class OrcaLog:
