@@ -359,8 +359,10 @@ def check_run(orca, main, events):
         utterances = orca.utterances()[speech_mark:]
         check("orca says the wait before the result", utterances.index(wait) < utterances.index(result))
         wait_line = orca.line_of(lambda line: f"SPEECH OUTPUT: '{wait}" in line)
+        # Older orca logs an object as "[label | 45]", orca 48 as "[label: '45']".
         score_line = orca.line_of(
-            lambda line: f"object:property-change:accessible-name for [label | {score}]" in line)
+            lambda line: f"object:property-change:accessible-name for [label | {score}]" in line
+            or f"object:property-change:accessible-name for [label: '{score}']" in line)
         check("orca says the wait before the result appears (before the measurement holds the program)",
               wait_line is not None and score_line is not None and wait_line < score_line)
         print(f"note: orca's times: {timing(orca, score, result)}")
@@ -477,8 +479,10 @@ def check_chart(orca, main, bars):
     listed = [(bar[0], int(bar[1])) if len(bar) == 2 and bar[1].isdigit() else bar for bar in listed]
     check("the chart's text lists each system and its score, in the chart's order",
           listed == bars, chart.description)
+    # Older orca says the description alone; orca 48 after the chart's name
+    # and role.
     check("orca reads the chart's text when the window opens",
-          orca.said(lambda u: u == chart.description, mark))
+          orca.said(lambda u: u == chart.description or u.endswith(" " + chart.description), mark))
     key("alt+F4")
     check("the statistics window closes", eventually(lambda: window("KAVRO STATISTICS") is None))
 
