@@ -16,6 +16,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "A root of another release is made and entered as root: run this as root, or install sudo." >&2
+        exit 1
+    fi
     exec sudo --preserve-env=KAVRO_RELEASE_ROOTS "$0" "$@"
 fi
 
