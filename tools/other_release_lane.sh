@@ -9,7 +9,8 @@
 #
 # The root is made once with mmdebstrap from Debian's own mirrors and kept
 # in KAVRO_RELEASE_ROOTS (by default /var/cache/kavro/roots), with the
-# compiler cache that makes a later build quick; the project's own
+# compiler cache that makes a later build quick, and takes the release's
+# updates once a week; the project's own
 # tools/install_dependencies.sh installs what the suite needs in it. The
 # working tree is copied in as it stands. Needs root, or sudo.
 set -euo pipefail
@@ -74,6 +75,14 @@ exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     bash -c '
 set -euo pipefail
 echo "Debian $(cat /etc/debian_version) ($(. /etc/os-release && echo "$VERSION_CODENAME"))"
+# Point releases change what the suite meets (a glibc update once did):
+# the root takes them once a week.
+stamp=/var/lib/kavro-upgraded
+if [ -z "$(find "$stamp" -mtime -7 2>/dev/null)" ]; then
+    apt-get update -q >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get upgrade -y -q >/dev/null
+    touch "$stamp"
+fi
 cd /src
 tools/install_dependencies.sh native
 cmake --preset release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
