@@ -32,13 +32,7 @@ class QtDriver : public FrontendDriver {
         };
         hooks.Beep = [this] { ++beeps_; };
         hooks.SysInfoPlatform = &noTool_;
-        hooks.ReaderListening = [listening = reader.has_value()] { return listening; };
-        if (reader) hooks.Grace = reader->grace;
-        hooks.Announced = [this, listening = reader.has_value()](
-                              const std::string& text, const std::function<void()>& readerAsked) {
-            announcements_.push_back(text);
-            if (listening && readerAsked) readerAsked();
-        };
+        HookReader(hooks, reader, announcements_);
         form_ = std::make_unique<Form1>(std::move(hooks));
     }
 

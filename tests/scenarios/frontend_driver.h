@@ -17,6 +17,7 @@
 #include "forms/announcements.h"
 #include "forms/form_data.h"
 #include "forms/placement.h"
+#include "forms/program_hooks.h"
 
 namespace kavro::scenarios {
 
@@ -33,6 +34,20 @@ struct Message {
 struct ListeningReader {
     forms::GraceDurations grace;
 };
+
+// The hooks' screen reader: the scenario's where it has one, none whatever
+// the machine says where it has not; every announcement is kept in `told`.
+inline void HookReader(ProgramHooks& hooks, const std::optional<ListeningReader>& reader,
+                       std::vector<std::string>& told) {
+    const bool listening = reader.has_value();
+    hooks.ReaderListening = [listening] { return listening; };
+    if (reader) hooks.Grace = reader->grace;
+    hooks.Announced = [&told, listening](const std::string& text,
+                                         const std::function<void()>& readerAsked) {
+        told.push_back(text);
+        if (listening && readerAsked) readerAsked();
+    };
+}
 
 class FrontendDriver {
   public:

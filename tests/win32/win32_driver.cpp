@@ -40,15 +40,7 @@ class Win32Driver : public FrontendDriver {
             message_ = Message{text, title};
         };
         hooks.Quit = [this](int) { ended_ = true; };
-        // As in the Qt driver: a screen reader only where the scenario has
-        // one, whatever the machine says.
-        hooks.ReaderListening = [listening = reader.has_value()] { return listening; };
-        if (reader) hooks.Grace = reader->grace;
-        hooks.Announced = [this, listening = reader.has_value()](
-                              const std::string& text, const std::function<void()>& readerAsked) {
-            announcements_.push_back(text);
-            if (listening && readerAsked) readerAsked();
-        };
+        HookReader(hooks, reader, announcements_);
         program_ = std::make_unique<win32::Program>(std::move(hooks));
     }
 
