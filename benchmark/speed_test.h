@@ -1,10 +1,11 @@
 // The measuring core.
 //
 // One measurement counts how many times, within a window of WindowSeconds,
-// the loop can read the clock. Each pass does exactly four things: count
-// itself, read the clock, subtract the start time and compare with the
-// window. The cost of one pass is therefore the unit every score is measured
-// in; anything added to the loop would change the scale of all scores.
+// the loop can read the clock. Each pass counts itself, reads the clock and
+// compares the reading with the window's end, worked out before the loop
+// from the single-precision rule "reading - start >= 3". The cost of one pass
+// is therefore the unit every score is measured in; anything added to the
+// loop would change the scale of all scores.
 //
 // Data flow: RunSpeedTest() -> CountPassesInWindow(clock) -> PassCount
 //            -> ScoreFor(PassCount) -> Score -> RatingFor(Score) -> Rating.

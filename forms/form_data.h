@@ -189,7 +189,7 @@ std::string CaptionWithoutAccessKey(std::string_view caption);
 // The access key's letter, or 0 where the caption has none.
 char AccessKey(std::string_view caption);
 
-// The program's version, as the windows show it ("1.15").
+// The program's version, as the windows show it ("1.16").
 inline constexpr std::string_view Version = KAVRO_VERSION_TEXT;
 
 }  // namespace kavro::forms

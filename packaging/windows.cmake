@@ -1,7 +1,7 @@
 # The Windows packages, made by CPack from the install rules below:
-#   kavro-1.15-win64.zip   portable: kavro.exe, kavro-cli.exe, LICENSE.txt,
+#   kavro-1.16-win64.zip   portable: kavro.exe, kavro-cli.exe, LICENSE.txt,
 #                          README.txt
-#   kavro-1.15-win64.exe   an NSIS installer: the same files in Program
+#   kavro-1.16-win64.exe   an NSIS installer: the same files in Program
 #                          Files, a Start-menu entry, an entry in Apps &
 #                          features, optionally the folder on the PATH and
 #                          an icon on the desktop, and an uninstaller that

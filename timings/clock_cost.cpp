@@ -41,7 +41,7 @@ int main() {
         if (read < bestRead) bestRead = read;
         if (pass < bestPass) bestPass = pass;
     }
-    std::printf("best: bare clock read %.2f ns, pass %.2f ns, ratio %.3f (target <= 1.25)\n",
+    std::printf("best: bare clock read %.2f ns, pass %.2f ns, ratio %.3f (target <= 1.02)\n",
                 bestRead, bestPass, bestPass / bestRead);
     return 0;
 }

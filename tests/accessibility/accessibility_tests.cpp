@@ -85,7 +85,7 @@ TEST_P(VersionBoxReading, WordByWordAdvancesAndEndsWithTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, VersionBoxReading,
-                         testing::Values(TextCase{"Version", "version 1.15"}, TextCase{"Empty", ""},
+                         testing::Values(TextCase{"Version", "version 1.16"}, TextCase{"Empty", ""},
                                          TextCase{"OneWord", "one"},
                                          TextCase{"LeadingBlanks", "  leading"},
                                          TextCase{"TrailingBlanks", "trailing  "},
@@ -102,7 +102,7 @@ TEST(VersionBox, GivesItsWholeTextAndSelectionAndUnitsAroundTheWords) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(Name(version), "Version");
     EXPECT_EQ(text->characterCount(), 12);
-    EXPECT_EQ(text->text(0, text->characterCount()), "version 1.15");
+    EXPECT_EQ(text->text(0, text->characterCount()), "version 1.16");
 
     version->selectAll();
     int start = -1, end = -1;
@@ -118,10 +118,10 @@ TEST(VersionBox, GivesItsWholeTextAndSelectionAndUnitsAroundTheWords) {
     const std::vector<Case> cases{
         {0, QAccessible::WordBoundary, "version ", 0, 8},
         {7, QAccessible::WordBoundary, "version ", 0, 8},
-        {8, QAccessible::WordBoundary, "1.15", 8, 12},
-        {11, QAccessible::CharBoundary, "5", 11, 12},
+        {8, QAccessible::WordBoundary, "1.16", 8, 12},
+        {11, QAccessible::CharBoundary, "6", 11, 12},
         {12, QAccessible::CharBoundary, "", 12, 12},
-        {5, QAccessible::LineBoundary, "version 1.15", 0, 12},
+        {5, QAccessible::LineBoundary, "version 1.16", 0, 12},
         {12, QAccessible::LineBoundary, "", 12, 12},
     };
     for (const Case& c : cases) {
@@ -187,7 +187,7 @@ TEST(FrmAboutReading, TheExplanationStandsAloneAndTheShortTextsSayWhatTheyAre) {
     EXPECT_TRUE(Accessible(explanation)->relations().isEmpty())
         << "a screen reader skips a text labelled by its frame";
     EXPECT_EQ(Name(explanation), explanation->text());
-    EXPECT_EQ(Name(Find<QLabel>(dialog, "Label6")), "KAVRO Version 1.15");
+    EXPECT_EQ(Name(Find<QLabel>(dialog, "Label6")), "KAVRO Version 1.16");
     EXPECT_EQ(Name(Find<QLabel>(dialog, "Label4")),
               "E-mail address " + Find<QLabel>(dialog, "Label4")->text());
     EXPECT_EQ(Name(Find<QLabel>(dialog, "Label5")),

@@ -241,7 +241,7 @@ def check_main_tree(main, list_entries):
         ("push button", "Graphical scores", "Graphical scores"),
         ("text", "Version", None),
         ("label", "Welcome to KAVRO", "This is the score output"),
-        ("label", "version 1.15", "This is an estimation of your system"),
+        ("label", "version 1.16", "This is an estimation of your system"),
         ("list", "These are previous tested systems, with their represented values", None),
         ("image", "KAVRO", None),
         ("image", "Processor card", None),
@@ -254,7 +254,7 @@ def check_main_tree(main, list_entries):
     version = find(main, "text", "Version")
     if version is not None:
         text = version.queryText()
-        check("the version box's text is whole", text.getText(0, -1) == "version 1.15",
+        check("the version box's text is whole", text.getText(0, -1) == "version 1.16",
               text.getText(0, -1))
     rows = find(main, "list")
     if rows is not None:
@@ -304,7 +304,7 @@ def is_key_echo(utterance):
 def check_reading_the_version_box(orca, main, focus_mark):
     # A user reading the box word by word to its end, as orca does it: each
     # key once orca has spoken for the one before.
-    orca.said(lambda u: u.startswith("version 1.15") and u.endswith("."), focus_mark)
+    orca.said(lambda u: u.startswith("version 1.16") and u.endswith("."), focus_mark)
     if not answers(main):
         give_up("KAVRO answers once orca has read the version box")
     said = orca.utterances()[focus_mark:]
@@ -332,7 +332,7 @@ def check_reading_the_version_box(orca, main, focus_mark):
     finally:
         xdotool("keyup", "ctrl")
     check("orca reads the version box word by word to its end",
-          heard and heard[0] == "version" and "".join(map(str, heard)) == "version1.15", heard)
+          heard and heard[0] == "version" and "".join(map(str, heard)) == "version1.16", heard)
     # A program that hangs answers nothing more: the checks end here.
     if not answers(main):
         give_up("KAVRO still answers after a word-by-word reading to the end")
@@ -342,7 +342,7 @@ def check_reading_the_version_box(orca, main, focus_mark):
 def check_run(orca, main, events):
     start = find(main, "push button", "START")
     score_label = find(main, "label", "Welcome to KAVRO")
-    rating_label = find(main, "label", "version 1.15")
+    rating_label = find(main, "label", "version 1.16")
     if not (start and score_label and rating_label):
         give_up("the main window's START and result labels are there")
     speech_mark, event_mark = orca.mark(), events.mark()
@@ -412,7 +412,7 @@ def check_dialog(orca, main, data):
     check("orca reads the frame's caption, before the explanation it heads, as the dialog opens",
           spoken is not None and caption in spoken and description in spoken
           and spoken.index(caption) < spoken.index(description))
-    for what, text in (("the explanation", description), ("the version", "Version 1.15"),
+    for what, text in (("the explanation", description), ("the version", "Version 1.16"),
                        ("'Sent your results to:'", "Sent your results to:"),
                        ("the e-mail address", address), ("the web address", web)):
         check(f"orca reads {what} as the dialog opens", spoken is not None and text in spoken)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "benchmark/measuring_loop.h"
@@ -123,6 +124,119 @@ TEST(CountPassesInWindowTest, ALateStartOnALongRunningClockStillEndsAtThreeSecon
     const double uptime = 24.0e6;
     ScriptedClock clock({uptime, uptime, uptime + 1.5, uptime + 2.9999, uptime + 3.0});
     EXPECT_EQ(CountPassesInWindow(clock), 3u);
+}
+
+// A clock that replays a fixed list of raw nanosecond ticks, for sequences
+// that step one tick at a time across the window's edge.
+class TickClock {
+  public:
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<TickClock>;
+    static constexpr bool is_steady = true;
+
+    explicit TickClock(std::vector<rep> ticks) : ticks_(std::move(ticks)) {}
+
+    time_point now() {
+        const rep reading =
+            next_ < ticks_.size() ? ticks_[next_] : std::numeric_limits<rep>::max() / 2;
+        ++next_;
+        return time_point(duration(reading));
+    }
+
+  private:
+    std::vector<rep> ticks_;
+    std::size_t next_ = 0;
+};
+
+// The window's rule written out pass by pass in single precision: each
+// reading's seconds since the anchor, less the start's, compared with 3.
+std::uint64_t PassesBySinglePrecision(const std::vector<TickClock::rep>& ticks) {
+    const float secondsPerTick = 1e-9F;
+    const TickClock::rep anchor = ticks.at(0);
+    const float start = static_cast<float>(ticks.at(1) - anchor) * secondsPerTick;
+    std::uint64_t passes = 0;
+    for (std::size_t i = 2; i < ticks.size(); ++i) {
+        ++passes;
+        const float reading = static_cast<float>(ticks[i] - anchor) * secondsPerTick;
+        if (reading - start >= 3.0F) return passes;
+    }
+    return passes + 1;  // the clock's jump past the script closes the window
+}
+
+struct TickScript {
+    const char* name;
+    TickClock::rep anchor;
+    // The start reading's distance from the anchor.
+    TickClock::rep startOffset;
+};
+
+void PrintTo(const TickScript& c, std::ostream* os) { *os << c.name; }
+
+// Readings: the anchor, the start, a few coarse readings inside the window,
+// then every single tick from a little before the edge to a little past it.
+// Near 3 s a float holds tick counts only to the nearest 256, so the edge
+// lies where the rounded count first reaches the window.
+std::vector<TickClock::rep> SteppingAcrossTheEdge(const TickScript& script) {
+    constexpr TickClock::rep kWindowTicks = 3'000'000'000;
+    constexpr TickClock::rep kAround = 3'000;
+    const TickClock::rep start = script.anchor + script.startOffset;
+    std::vector<TickClock::rep> ticks{script.anchor, start, start + 1, start + kWindowTicks / 2};
+    for (TickClock::rep t = start + kWindowTicks - kAround; t <= start + kWindowTicks + kAround;
+         ++t) {
+        ticks.push_back(t);
+    }
+    return ticks;
+}
+
+class LeanPassTest : public testing::TestWithParam<TickScript> {};
+
+TEST_P(LeanPassTest, CountsExactlyWhatTheSinglePrecisionComparisonCounts) {
+    const std::vector<TickClock::rep> ticks = SteppingAcrossTheEdge(GetParam());
+    TickClock clock(ticks);
+    const std::uint64_t expected = PassesBySinglePrecision(ticks);
+    // The edge lies inside the stepped readings, not at the script's end.
+    ASSERT_LT(expected, ticks.size() - 2);
+    EXPECT_EQ(CountPassesInWindow(clock), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartOffsets, LeanPassTest,
+    testing::Values(TickScript{"StartAtTheAnchor", 0, 0}, TickScript{"OneTickLater", 0, 1},
+                    TickScript{"BelowAFloatStep", 0, 255}, TickScript{"AtAFloatStep", 0, 256},
+                    TickScript{"PastAFloatStep", 0, 257},
+                    // The first tick count a float cannot hold exactly.
+                    TickScript{"PastExactFloats", 0, 16'777'217},
+                    TickScript{"OneSecondLate", 0, 1'000'000'000},
+                    // Where the float's step over tick counts doubles.
+                    TickScript{"JustBelowTwoToThe31", 0, 2'147'483'647},
+                    TickScript{"AtTwoToThe31", 0, 2'147'483'648},
+                    TickScript{"ThreeSecondsLate", 0, 3'000'000'000},
+                    TickScript{"NineMonthsOfUptime", 24'000'000'000'000'000, 12'345},
+                    TickScript{"NegativeAnchor", -5'000'000'000, 999}),
+    [](const testing::TestParamInfo<TickScript>& info) { return std::string(info.param.name); });
+
+TEST(LeanPassTest, AClockThatStandsStillOrJumpsMatchesTheSinglePrecisionComparison) {
+    const std::vector<std::vector<TickClock::rep>> scripts = {
+        // Stands still for a thousand passes, then jumps to the edge.
+        [] {
+            std::vector<TickClock::rep> ticks(1'002, 7);
+            ticks.push_back(3'000'000'007);
+            return ticks;
+        }(),
+        // Jumps far past the end on the first pass.
+        {0, 0, 500'000'000'000},
+        // Exactly three seconds between start and reading.
+        {100, 100, 3'000'000'100},
+        // A start reading before the anchor: every reading closes the window.
+        {5'000'000'000, 0, 5'000'000'000},
+    };
+    for (const auto& ticks : scripts) {
+        TickClock clock(ticks);
+        EXPECT_EQ(CountPassesInWindow(clock), PassesBySinglePrecision(ticks))
+            << "script of " << ticks.size() << " readings starting at " << ticks.front();
+    }
 }
 
 TEST(RunSpeedTestWithTest, EachCallStartsFromZeroPasses) {

@@ -83,7 +83,7 @@ TEST(FrmAboutWindow, ShowsItsTextsVerbatim) {
     frmAbout dialog([] {});
     const std::pair<const char*, const char*> texts[] = {
         {"lblTitle", "KAVRO"},
-        {"Label6", "Version 1.15"},
+        {"Label6", "Version 1.16"},
         {"Label1", "Information"},
         {"Label3", "Sent your results to:"},
         {"Label8", "KAVRO Betatesters"},

@@ -186,7 +186,7 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     // START: a real measurement of 3 seconds.
     const HWND start = Child(main, L"Button", L"START");
     const HWND score = Child(main, L"Static", L"Welcome to KAVRO");
-    const HWND rating = Child(main, L"Static", L"version 1.15");
+    const HWND rating = Child(main, L"Static", L"version 1.16");
     ASSERT_NE(score, nullptr);
     ASSERT_NE(rating, nullptr);
     Click(start);

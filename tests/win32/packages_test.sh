@@ -51,7 +51,7 @@ target_file="$drive/$(printf '%s' "${target#?:\\}" | tr '\\' /)"
 [ -f "$target_file" ] || fail "the Start-menu entry starts $target, which is not there"
 [ "$(basename "$target_file")" = kavro.exe ] || fail "the Start-menu entry starts $target"
 [ "$(value DisplayName)" = KAVRO ] || fail "DisplayName is '$(value DisplayName)'"
-[ "$(value DisplayVersion)" = 1.15 ] || fail "DisplayVersion is '$(value DisplayVersion)'"
+[ "$(value DisplayVersion)" = 1.16 ] || fail "DisplayVersion is '$(value DisplayVersion)'"
 [ "$(value Publisher)" = "The KAVRO developers" ] || fail "Publisher is '$(value Publisher)'"
 case $(value UninstallString) in
 *'\Uninstall.exe"') ;;

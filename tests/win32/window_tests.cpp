@@ -506,7 +506,7 @@ TEST_F(WindowTest, EveryTooltipIsOnItsControl) {
 
 TEST_F(WindowTest, StartShowsTheWelcomeTextsTheListAndFocusOnStart) {
     EXPECT_EQ(Text(MainControl("Label3(0)")), "Welcome to KAVRO");
-    EXPECT_EQ(Text(MainControl("Label1")), "version 1.15");
+    EXPECT_EQ(Text(MainControl("Label1")), "version 1.16");
     EXPECT_EQ(GetFocus(), MainControl("Command1"));
     EXPECT_TRUE(IsWindowVisible(Main().Hwnd()));
     const HWND list = MainControl("List1");
