@@ -19,6 +19,9 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
+
+# The program's version, as its windows show it.
+VERSION = "1.16"
 from gi.repository import Atspi, GLib  # noqa: E402
 
 LIMIT = 45  # seconds: the longest any one wait may take
@@ -241,7 +244,7 @@ def check_main_tree(main, list_entries):
         ("push button", "Graphical scores", "Graphical scores"),
         ("text", "Version", None),
         ("label", "Welcome to KAVRO", "This is the score output"),
-        ("label", "version 1.16", "This is an estimation of your system"),
+        ("label", f"version {VERSION}", "This is an estimation of your system"),
         ("list", "These are previous tested systems, with their represented values", None),
         ("image", "KAVRO", None),
         ("image", "Processor card", None),
@@ -254,7 +257,7 @@ def check_main_tree(main, list_entries):
     version = find(main, "text", "Version")
     if version is not None:
         text = version.queryText()
-        check("the version box's text is whole", text.getText(0, -1) == "version 1.16",
+        check("the version box's text is whole", text.getText(0, -1) == f"version {VERSION}",
               text.getText(0, -1))
     rows = find(main, "list")
     if rows is not None:
@@ -304,12 +307,13 @@ def is_key_echo(utterance):
 def check_reading_the_version_box(orca, main, focus_mark):
     # A user reading the box word by word to its end, as orca does it: each
     # key once orca has spoken for the one before.
-    orca.said(lambda u: u.startswith("version 1.16") and u.endswith("."), focus_mark)
+    orca.said(lambda u: u.startswith(f"version {VERSION}") and u.endswith("."), focus_mark)
     if not answers(main):
         give_up("KAVRO answers once orca has read the version box")
     said = orca.utterances()[focus_mark:]
     check("orca reads the version box's whole text as it takes the focus",
-          not any(re.search(r"version 1\.1(?!5)", u) for u in said), said)
+          not any(f"version {VERSION[:-1]}" in u and f"version {VERSION}" not in u for u in said),
+          said)
     mark = orca.mark()
     key("Home")
     orca.said(lambda u: u == "v", mark)
@@ -332,7 +336,7 @@ def check_reading_the_version_box(orca, main, focus_mark):
     finally:
         xdotool("keyup", "ctrl")
     check("orca reads the version box word by word to its end",
-          heard and heard[0] == "version" and "".join(map(str, heard)) == "version1.16", heard)
+          heard and heard[0] == "version" and "".join(map(str, heard)) == f"version{VERSION}", heard)
     # A program that hangs answers nothing more: the checks end here.
     if not answers(main):
         give_up("KAVRO still answers after a word-by-word reading to the end")
@@ -342,7 +346,7 @@ def check_reading_the_version_box(orca, main, focus_mark):
 def check_run(orca, main, events):
     start = find(main, "push button", "START")
     score_label = find(main, "label", "Welcome to KAVRO")
-    rating_label = find(main, "label", "version 1.16")
+    rating_label = find(main, "label", f"version {VERSION}")
     if not (start and score_label and rating_label):
         give_up("the main window's START and result labels are there")
     speech_mark, event_mark = orca.mark(), events.mark()
@@ -412,7 +416,7 @@ def check_dialog(orca, main, data):
     check("orca reads the frame's caption, before the explanation it heads, as the dialog opens",
           spoken is not None and caption in spoken and description in spoken
           and spoken.index(caption) < spoken.index(description))
-    for what, text in (("the explanation", description), ("the version", "Version 1.16"),
+    for what, text in (("the explanation", description), ("the version", f"Version {VERSION}"),
                        ("'Sent your results to:'", "Sent your results to:"),
                        ("the e-mail address", address), ("the web address", web)):
         check(f"orca reads {what} as the dialog opens", spoken is not None and text in spoken)
