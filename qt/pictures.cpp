@@ -1,20 +1,35 @@
 #include "qt/pictures.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace kavro::pictures {
 namespace {
+
+// Reads a picture by its own format alone. Left to guess, Qt asks every image
+// plugin whether it knows the file, loading each of them at start-up; told the
+// format, it reads PNG and BMP itself and loads only the JPEG plugin. A "@2x"
+// file's picture carries its ratio of 2.
+QPixmap Read(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    QImageReader reader(path, suffix == u"jpg" ? QByteArrayLiteral("jpeg") : suffix.toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 // The picture at `path`, or its double-size version where the screen has
 // the pixels for it.
 QPixmap AtRatio(const QString& path, const QString& doubleSizePath, qreal ratio) {
-    if (PictureRatioFor(ratio) == 1) return QPixmap(path);
-    QPixmap picture(doubleSizePath);
+    if (PictureRatioFor(ratio) == 1) return Read(path);
+    QPixmap picture = Read(doubleSizePath);
     picture.setDevicePixelRatio(2.0);
     return picture;
 }
 
+// Pixmaps rather than files, which QIcon would read with every plugin asked.
 QIcon IconOf(const QStringList& paths) {
     QIcon icon;
-    for (const QString& path : paths) icon.addFile(path);
+    for (const QString& path : paths) icon.addPixmap(Read(path));
     return icon;
 }
 
