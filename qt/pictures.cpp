@@ -51,7 +51,7 @@ QPixmap Background(qreal ratio) {
 QPixmap Logo(qreal ratio) { return AtRatio(":/logo.png", ":/logo@2x.png", ratio); }
 
 QPixmap ProcessorCard(qreal ratio) {
-    return AtRatio(":/processor_card.jpg", ":/processor_card@2x.jpg", ratio);
+    return AtRatio(":/processor_card.png", ":/processor_card@2x.png", ratio);
 }
 
 QIcon BarChartIcon() {

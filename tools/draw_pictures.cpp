@@ -59,11 +59,11 @@ int main(int argc, char** argv) {
 
     Save(DrawBackground(1), path(QStringLiteral("background.bmp")));
     Save(DrawLogo(1), path(QStringLiteral("logo.png")));
-    Save(DrawProcessorCard(1), path(QStringLiteral("processor_card.jpg")), "JPG", 90);
+    Save(DrawProcessorCard(1), path(QStringLiteral("processor_card.png")));
     Save(DrawChart(1), path(QStringLiteral("chart.jpg")), "JPG", 92);
     Save(DrawBackground(2), path(QStringLiteral("background@2x.jpg")), "JPG", 90);
     Save(DrawLogo(2), path(QStringLiteral("logo@2x.png")));
-    Save(DrawProcessorCard(2), path(QStringLiteral("processor_card@2x.jpg")), "JPG", 90);
+    Save(DrawProcessorCard(2), path(QStringLiteral("processor_card@2x.png")));
     Save(DrawChart(2), path(QStringLiteral("chart@2x.jpg")), "JPG", 92);
     return 0;
 }
