@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "win32/accessible_control.h"
 #include "win32/control_kinds.h"
@@ -19,6 +20,9 @@ FormWindow::FormWindow(const forms::Window& data, Program& program)
     : program_(program), data_(data), painter_(data) {}
 
 FormWindow::~FormWindow() {
+    // Deleting a window from inside one of its own handlers would leave that
+    // handler running on a freed object: stop at once rather than go on.
+    if (handlersRunning_ > 0) std::abort();
     if (hwnd_ != nullptr) {
         // Destroyed with its object: the window procedure must not reach it.
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -61,11 +65,18 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     }
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+    const struct Running {
+        int& count;
+        explicit Running(int& handlers) : count(++handlers) {}
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() { --count; }
+    } running(self->handlersRunning_);
     if (message == WM_NCDESTROY) {
         const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
-        // The last thing done with the object: the program may delete it.
+        // The program releases the object once this handler has returned.
         self->program_.WindowDestroyed(*self);
         return result;
     }

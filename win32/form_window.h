@@ -58,8 +58,11 @@ class FormWindow {
 
     // Shows an open window again: un-minimised, in front, active.
     void BringToFront();
-    // Unloads the window at once.
+    // Unloads the window at once; the object stays until the program
+    // releases it, once no handler of the window is running.
     void Destroy();
+    // Whether one of the window's message handlers is running now.
+    bool Handling() const { return handlersRunning_ > 0; }
 
   protected:
     FormWindow(const forms::Window& data, Program& program);
@@ -124,6 +127,8 @@ class FormWindow {
 
     const forms::Window& data_;
     HWND hwnd_ = nullptr;
+    // Handlers of this window on the stack, nested ones included.
+    int handlersRunning_ = 0;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<ControlState> controls_;
     Tooltips tooltips_;

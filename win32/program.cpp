@@ -16,6 +16,7 @@ Program::~Program() {
     frmAbout_.reset();
     form2_.reset();
     form1_.reset();
+    released_.clear();
     if (programWindow_ != nullptr) DestroyWindow(programWindow_);
 }
 
@@ -23,8 +24,25 @@ namespace {
 
 // Posted to the program's window: a message is waiting to be shown.
 constexpr UINT ShowPendingMessageMessage = WM_APP + 1;
+// Posted to the program's window: released windows are waiting to be deleted.
+constexpr UINT DeleteReleasedMessage = WM_APP + 2;
 
 }  // namespace
+
+template <typename Window>
+void Program::Release(std::unique_ptr<Window>& window) {
+    if (!window) return;
+    released_.push_back(std::move(window));
+    // Without the program's window they stay until the program ends.
+    if (programWindow_ != nullptr) PostMessageW(programWindow_, DeleteReleasedMessage, 0, 0);
+}
+
+void Program::DeleteReleased() {
+    // A window whose handler runs now (a modal loop inside it took this
+    // message) waits for the next release, or the program's end.
+    std::erase_if(released_,
+                  [](const std::unique_ptr<FormWindow>& window) { return !window->Handling(); });
+}
 
 bool Program::CreateProgramWindow() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -49,6 +67,10 @@ LRESULT CALLBACK Program::ProgramWindowProc(HWND hwnd, UINT message, WPARAM wPar
     auto* self = reinterpret_cast<Program*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self != nullptr && message == ShowPendingMessageMessage) {
         self->ShowPendingMessage();
+        return 0;
+    }
+    if (self != nullptr && message == DeleteReleasedMessage) {
+        self->DeleteReleased();
         return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -152,9 +174,16 @@ void Program::ShowStatistics() {
 
 void Program::Exit() {
     ending_ = true;
-    frmAbout_.reset();
-    form2_.reset();
-    form1_.reset();
+    // EXIT's own handler is running: the windows close now, and their
+    // objects go once it has returned. The owned dialog goes before its owner.
+    for (FormWindow* window :
+         {static_cast<FormWindow*>(frmAbout_.get()), static_cast<FormWindow*>(form2_.get()),
+          static_cast<FormWindow*>(form1_.get())}) {
+        if (window != nullptr) window->Destroy();
+    }
+    Release(frmAbout_);
+    Release(form2_);
+    Release(form1_);
     if (hooks_.Quit) {
         hooks_.Quit(0);
     } else {
@@ -182,14 +211,14 @@ void Program::WindowDestroyed(FormWindow& window) {
     if (ending_) return;
     // The window's object goes with its window; a later showing loads anew.
     if (&window == frmAbout_.get()) {
-        frmAbout_.reset();
+        Release(frmAbout_);
         // Its owner, the program's hidden window, cannot take the activation
         // back: the main window, where INFO was pressed, takes it.
         if (form1_ && !mainWindowClosed_) SetForegroundWindow(form1_->Hwnd());
     } else if (&window == form2_.get()) {
-        form2_.reset();
+        Release(form2_);
     } else if (&window == form1_.get()) {
-        form1_.reset();
+        Release(form1_);
         mainWindowClosed_ = true;
     }
     EndIfNoneOpen();

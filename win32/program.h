@@ -6,7 +6,8 @@
 // Data flow: WinMain -> Program::Start (Form1, loaded and shown) -> Run (the
 // message loop) -> the windows' handlers -> ShowAbout / ShowStatistics /
 // Exit; a destroyed window reports back through WindowDestroyed, and the
-// last one ends the loop.
+// last one ends the loop. A window's object is released (deleted) from the
+// program's own window, once the handlers that closed it have returned.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/program_hooks.h"
 
@@ -90,6 +92,11 @@ class Program {
     void ShowPendingMessage();
     bool AnyOpen() const;
     void EndIfNoneOpen();
+    // Takes the window's object out of its place, to be deleted once no
+    // handler of it is running: the Win32 form of a deferred delete.
+    template <typename Window>
+    void Release(std::unique_ptr<Window>& window);
+    void DeleteReleased();
 
     Hooks hooks_;
     std::unique_ptr<Form1> form1_;
@@ -100,6 +107,7 @@ class Program {
     // information dialog.
     HWND programWindow_ = nullptr;
     std::optional<PendingMessage> pendingMessage_;
+    std::vector<std::unique_ptr<FormWindow>> released_;
     bool mainWindowClosed_ = false;
     bool ending_ = false;
 };
