@@ -17,9 +17,10 @@ constexpr UINT_PTR ReaderGraceTimerId = 1;
 Form1::Form1(Program& program)
     : FormWindow(data::Form, program), readerGrace_(program.hooks().Grace, ReaderGraceTimerId) {}
 
-std::unique_ptr<Form1> Form1::Load(Program& program) {
+std::unique_ptr<Form1> Form1::Load(Program& program, std::string& failure) {
     std::unique_ptr<Form1> window(new Form1(program));
-    if (!window->Create(L"KavroForm1", nullptr)) return nullptr;
+    failure = window->Create(L"KavroForm1", nullptr);
+    if (!failure.empty()) return nullptr;
     window->FillList();
     window->Form_Load();
     return window;

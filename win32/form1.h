@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "win32/form_window.h"
 #include "win32/reader_grace_timer.h"
@@ -11,9 +12,9 @@ namespace kavro::win32 {
 
 class Form1 : public FormWindow {
   public:
-    // Makes the window with its controls and runs Form_Load; null when no
-    // window can be made.
-    static std::unique_ptr<Form1> Load(Program& program);
+    // Makes the window with its controls and runs Form_Load; null, with
+    // `failure` saying what failed, when it cannot be made.
+    static std::unique_ptr<Form1> Load(Program& program, std::string& failure);
     // Shows it centred, with the focus on START.
     void Show(int showCommand);
 

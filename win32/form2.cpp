@@ -6,9 +6,10 @@ namespace kavro::win32 {
 
 Form2::Form2(Program& program) : FormWindow(forms::form2::Form, program) {}
 
-std::unique_ptr<Form2> Form2::Load(Program& program, HWND owner) {
+std::unique_ptr<Form2> Form2::Load(Program& program, HWND owner, std::string& failure) {
     std::unique_ptr<Form2> window(new Form2(program));
-    if (!window->Create(L"KavroForm2", owner)) return nullptr;
+    failure = window->Create(L"KavroForm2", owner);
+    if (!failure.empty()) return nullptr;
     return window;
 }
 

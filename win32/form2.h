@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "win32/form_window.h"
 
@@ -9,8 +10,9 @@ namespace kavro::win32 {
 
 class Form2 : public FormWindow {
   public:
-    // `owner` owns the window where its data keeps it off the taskbar.
-    static std::unique_ptr<Form2> Load(Program& program, HWND owner);
+    // `owner` owns the window where its data keeps it off the taskbar; null,
+    // with `failure` saying what failed, when it cannot be made.
+    static std::unique_ptr<Form2> Load(Program& program, HWND owner, std::string& failure);
     // Shows it beside the main window, or centred when there is none.
     void Show(HWND mainWindow);
 

@@ -10,6 +10,7 @@
 #include "win32/control_kinds.h"
 #include "win32/form_layout.h"
 #include "win32/program.h"
+#include "win32/system_error.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32 {
@@ -30,8 +31,9 @@ FormWindow::~FormWindow() {
     }
 }
 
-bool FormWindow::Create(const wchar_t* className, HWND owner) {
+std::string FormWindow::Create(const wchar_t* className, HWND owner) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::string windowName = Narrow(className);
     WNDCLASSEXW windowClass{};
     if (!GetClassInfoExW(instance, className, &windowClass)) {
         windowClass.cbSize = sizeof(windowClass);
@@ -39,7 +41,11 @@ bool FormWindow::Create(const wchar_t* className, HWND owner) {
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.lpszClassName = className;
-        if (RegisterClassExW(&windowClass) == 0) return false;
+        if (RegisterClassExW(&windowClass) == 0) {
+            const DWORD error = GetLastError();
+            return DescribeFailure("the window class " + windowName + " could not be registered",
+                                   error);
+        }
     }
     const std::wstring caption = Widen(data_.caption);
     // An owned window has no taskbar button of its own.
@@ -47,13 +53,15 @@ bool FormWindow::Create(const wchar_t* className, HWND owner) {
     if (CreateWindowExW(WindowExStyle(data_), className, caption.c_str(), WindowStyle(data_),
                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, windowOwner,
                         nullptr, instance, this) == nullptr) {
-        return false;
+        const DWORD error = GetLastError();
+        if (!controlFailure_.empty()) return controlFailure_;
+        return DescribeFailure("the window " + windowName + " could not be created", error);
     }
     // Focus boxes and access keys as the system shows them in its dialogs:
     // hidden after a mouse click, shown once the keyboard is used.
     SendMessageW(hwnd_, WM_CHANGEUISTATE,
                  MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
-    return true;
+    return {};
 }
 
 LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -131,14 +139,15 @@ LRESULT FormWindow::OnGetDefId() {
 
 BOOL FormWindow::OnCreate(HWND hwnd, LPCREATESTRUCT) {
     dpi_ = GetDpiForWindow(hwnd);
-    CreateControls();
+    // A window without all its controls is not made at all.
+    if (!CreateControls()) return FALSE;
     AddTooltips();
     SetTabOrder();
     ApplyDpi();
     return TRUE;
 }
 
-void FormWindow::CreateControls() {
+bool FormWindow::CreateControls() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     controls_.reserve(data_.controls.size());
     for (const forms::Control& control : data_.controls) {
@@ -151,6 +160,13 @@ void FormWindow::CreateControls() {
         const HWND child =
             CreateWindowExW(kind.exStyle, kind.className, text.c_str(), style, 0, 0, 0, 0, hwnd_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        if (child == nullptr) {
+            const DWORD error = GetLastError();
+            controlFailure_ = DescribeFailure("the control " + std::string(control.name) + " (" +
+                                                  Narrow(kind.className) + ") could not be created",
+                                              error);
+            return false;
+        }
         controls_.push_back({&control, child, control.font, {}});
         SetAccessibleNameAndRole(child, Widen(control.accessibleName), kind.role);
         if (control.kind == Kind::Frame) {
@@ -159,6 +175,7 @@ void FormWindow::CreateControls() {
             SetWindowSubclass(child, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
         }
     }
+    return true;
 }
 
 void FormWindow::AddTooltips() {

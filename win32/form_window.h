@@ -69,8 +69,9 @@ class FormWindow {
 
     // Registers the window class `className` once and makes the window,
     // hidden, with its controls; owned by `owner` where the window has no
-    // taskbar button of its own.
-    bool Create(const wchar_t* className, HWND owner);
+    // taskbar button of its own. Returns what failed; empty when the window
+    // and every control were made.
+    std::string Create(const wchar_t* className, HWND owner);
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // A button was clicked, by mouse or keyboard.
@@ -112,7 +113,8 @@ class FormWindow {
 
     static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR window);
-    void CreateControls();
+    // False when a control could not be made: controlFailure_ says which.
+    bool CreateControls();
     void AddTooltips();
     void SetTabOrder();
     void ApplyDpi();
@@ -127,6 +129,8 @@ class FormWindow {
 
     const forms::Window& data_;
     HWND hwnd_ = nullptr;
+    // The control that could not be made, while the window is being created.
+    std::string controlFailure_;
     // Handlers of this window on the stack, nested ones included.
     int handlersRunning_ = 0;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -8,9 +8,10 @@ namespace kavro::win32 {
 
 FrmAbout::FrmAbout(Program& program) : FormWindow(forms::frm_about::Form, program) {}
 
-std::unique_ptr<FrmAbout> FrmAbout::Load(Program& program, HWND owner) {
+std::unique_ptr<FrmAbout> FrmAbout::Load(Program& program, HWND owner, std::string& failure) {
     std::unique_ptr<FrmAbout> window(new FrmAbout(program));
-    if (!window->Create(L"KavroFrmAbout", owner)) return nullptr;
+    failure = window->Create(L"KavroFrmAbout", owner);
+    if (!failure.empty()) return nullptr;
     window->Form_Load();
     return window;
 }

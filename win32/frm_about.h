@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "win32/form_window.h"
 
@@ -11,9 +12,9 @@ namespace kavro::win32 {
 
 class FrmAbout : public FormWindow {
   public:
-    // Makes the dialog and runs Form_Load (the beep); null when no window
-    // can be made.
-    static std::unique_ptr<FrmAbout> Load(Program& program, HWND owner);
+    // Makes the dialog and runs Form_Load (the beep); null, with `failure`
+    // saying what failed, when it cannot be made.
+    static std::unique_ptr<FrmAbout> Load(Program& program, HWND owner, std::string& failure);
     // Shows it centred, with the focus on OK.
     void Show();
 

@@ -6,6 +6,7 @@
 #include <objbase.h>
 
 #include <cstdio>
+#include <string>
 
 #include "win32/program.h"
 
@@ -30,10 +31,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     kavro::win32::Program program(kavro::ProgramHooks{});
-    if (!program.Start(showCommand)) {
-        // Without a display there is nobody to show a message box to; a
-        // console or a log started from one still says why.
-        std::fputs("kavro: cannot open a window: no display is available\n", stderr);
+    if (const std::string failure = program.Start(showCommand); !failure.empty()) {
+        // Where no window opens there may be nobody to show a message box
+        // to; a console or a log started from one still says why.
+        std::fprintf(stderr, "kavro: cannot open the main window: %s\n", failure.c_str());
         return 1;
     }
     return program.Run();

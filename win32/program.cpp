@@ -1,9 +1,12 @@
 #include "win32/program.h"
 
+#include <cstdio>
+
 #include "win32/announcement.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/frm_about.h"
+#include "win32/system_error.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32 {
@@ -44,7 +47,7 @@ void Program::DeleteReleased() {
                   [](const std::unique_ptr<FormWindow>& window) { return !window->Handling(); });
 }
 
-bool Program::CreateProgramWindow() {
+std::string Program::CreateProgramWindow() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     constexpr wchar_t ClassName[] = L"KavroProgram";
     WNDCLASSEXW windowClass{};
@@ -53,14 +56,19 @@ bool Program::CreateProgramWindow() {
         windowClass.lpfnWndProc = ProgramWindowProc;
         windowClass.hInstance = instance;
         windowClass.lpszClassName = ClassName;
-        if (RegisterClassExW(&windowClass) == 0) return false;
+        if (RegisterClassExW(&windowClass) == 0) {
+            return DescribeFailure("the window class KavroProgram could not be registered",
+                                   GetLastError());
+        }
     }
     // Never shown: a tool window, so that it takes no place in Alt+Tab.
     programWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, L"KAVRO", WS_POPUP, 0, 0, 0, 0,
                                      nullptr, nullptr, instance, nullptr);
-    if (programWindow_ == nullptr) return false;
+    if (programWindow_ == nullptr) {
+        return DescribeFailure("the program's message window could not be created", GetLastError());
+    }
     SetWindowLongPtrW(programWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    return true;
+    return {};
 }
 
 LRESULT CALLBACK Program::ProgramWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -115,12 +123,13 @@ void Program::Beep() const {
     }
 }
 
-bool Program::Start(int showCommand) {
-    if (!CreateProgramWindow()) return false;
-    form1_ = Form1::Load(*this);
-    if (!form1_) return false;
+std::string Program::Start(int showCommand) {
+    if (std::string failure = CreateProgramWindow(); !failure.empty()) return failure;
+    std::string failure;
+    form1_ = Form1::Load(*this, failure);
+    if (!form1_) return failure;
     form1_->Show(showCommand);
-    return true;
+    return {};
 }
 
 int Program::Run() {
@@ -157,9 +166,11 @@ void Program::ShowAbout() {
     // keeps an owned window above its owner, and the larger dialog would
     // bury the main window. Owned, it has no taskbar button; it stays in
     // Alt+Tab, and outlives the main window.
+    std::string failure;
     frmAbout_ = FrmAbout::Load(
-        *this, programWindow_ ? programWindow_ : (form1_ ? form1_->Hwnd() : nullptr));
-    if (frmAbout_) frmAbout_->Show();
+        *this, programWindow_ ? programWindow_ : (form1_ ? form1_->Hwnd() : nullptr), failure);
+    if (!frmAbout_) return Fail(failure);
+    frmAbout_->Show();
 }
 
 void Program::ShowStatistics() {
@@ -168,11 +179,13 @@ void Program::ShowStatistics() {
         return;
     }
     const HWND mainWindow = MainWindow() != nullptr ? MainWindow()->Hwnd() : nullptr;
-    form2_ = Form2::Load(*this, mainWindow);
-    if (form2_) form2_->Show(mainWindow);
+    std::string failure;
+    form2_ = Form2::Load(*this, mainWindow, failure);
+    if (!form2_) return Fail(failure);
+    form2_->Show(mainWindow);
 }
 
-void Program::Exit() {
+void Program::Exit(int exitCode) {
     ending_ = true;
     // EXIT's own handler is running: the windows close now, and their
     // objects go once it has returned. The owned dialog goes before its owner.
@@ -185,10 +198,15 @@ void Program::Exit() {
     Release(form2_);
     Release(form1_);
     if (hooks_.Quit) {
-        hooks_.Quit(0);
+        hooks_.Quit(exitCode);
     } else {
-        PostQuitMessage(0);
+        PostQuitMessage(exitCode);
     }
+}
+
+void Program::Fail(const std::string& failure) {
+    std::fprintf(stderr, "kavro: %s\n", failure.c_str());
+    Exit(1);
 }
 
 void Program::MainWindowClosed() {

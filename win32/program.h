@@ -40,8 +40,8 @@ class Program {
     ~Program();
 
     // Loads the main window and shows it, centred, with the focus on START.
-    // False when no window can be made (no display).
-    bool Start(int showCommand);
+    // Returns what failed; empty when the window is shown.
+    std::string Start(int showCommand);
     // The message loop; returns the exit code.
     int Run();
     // Dialog keys for the window the message is for; true when handled.
@@ -56,7 +56,10 @@ class Program {
     void ShowAbout();
     void ShowStatistics();
     // Closes every window at once and ends the program.
-    void Exit();
+    void Exit(int exitCode = 0);
+    // A window could not be opened while the program runs: says what failed
+    // on the standard error and ends the program with status 1.
+    void Fail(const std::string& failure);
     // The main window was closed while other windows stay open: it is kept,
     // hidden, as their owner until the last of them closes.
     void MainWindowClosed();
@@ -88,7 +91,8 @@ class Program {
 
     static LRESULT CALLBACK ProgramWindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                               LPARAM lParam);
-    bool CreateProgramWindow();
+    // Returns what failed; empty when the window was made.
+    std::string CreateProgramWindow();
     void ShowPendingMessage();
     bool AnyOpen() const;
     void EndIfNoneOpen();

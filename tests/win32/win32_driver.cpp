@@ -7,6 +7,10 @@
 #include <commctrl.h>  // builds on windows.h
 // clang-format on
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "frontend_driver.h"
 #include "in_memory_platform.h"
 #include "win32/form1.h"
@@ -55,7 +59,11 @@ class Win32Driver : public FrontendDriver {
     }
 
     void Start() override {
-        program_->Start(SW_SHOWNORMAL);
+        if (const std::string failure = program_->Start(SW_SHOWNORMAL); !failure.empty()) {
+            // Every scenario needs the main window: none can go on without it.
+            std::fprintf(stderr, "the main window could not be made: %s\n", failure.c_str());
+            std::abort();
+        }
         Pump();
     }
 

@@ -32,7 +32,7 @@ void ProgramTest::SetUp() {
         announced.push_back(text);
     };
     program = std::make_unique<Program>(std::move(hooks));
-    ASSERT_TRUE(program->Start(SW_SHOWNORMAL)) << "no window could be made: is there a display?";
+    ASSERT_EQ(program->Start(SW_SHOWNORMAL), "") << "the main window could not be made";
     Pump();
 }
 

@@ -19,6 +19,7 @@
 #include "win32/form2.h"
 #include "win32/frm_about.h"
 #include "win32/pictures.h"
+#include "win32/system_error.h"
 #include "win32/wide_text.h"
 #include "window_testing.h"
 
@@ -212,6 +213,15 @@ struct FaceCase {
     std::vector<std::wstring> onTheSystem;
     const wchar_t* chosen;
 };
+
+TEST(FailureTest, NamesTheStepAndTheSystemsReason) {
+    const std::string known =
+        kavro::win32::DescribeFailure("the window KavroForm1 could not be created", 1411);
+    EXPECT_EQ(known.rfind("the window KavroForm1 could not be created: ", 0), 0u) << known;
+    EXPECT_TRUE(known.ends_with(". (error 1411)")) << "no line break kept: " << known;
+    // A code the system has no message for still gives the number.
+    EXPECT_EQ(kavro::win32::DescribeFailure("the step", 0x2000'FFFF), "the step (error 536936447)");
+}
 
 TEST(FaceTest, AMissingFaceGivesWayToItsNearestSubstitute) {
     const FaceCase cases[] = {
