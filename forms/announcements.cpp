@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "forms/chart.h"
 #include "forms/form1.h"
 
 namespace kavro::forms {
@@ -36,6 +37,16 @@ std::string SpokenText(std::string_view text) {
         }
     }
     return spoken;
+}
+
+std::string DescriptionOf(const Control& control) {
+    if (control.picture != Picture::Chart) return {};
+    std::string description = "Scores, highest first. ";
+    for (const chart::Bar& bar : chart::Bars) {
+        if (&bar != &chart::Bars.front()) description += "; ";
+        description += std::string(bar.system) + ": " + std::to_string(bar.score);
+    }
+    return description + ".";
 }
 
 std::string_view WaitAnnouncement() { return form1::WaitCaption; }

@@ -14,12 +14,19 @@
 #include <string>
 #include <string_view>
 
+#include "forms/form_data.h"
+
 namespace kavro::forms {
 
 // The text as a screen reader should say it: the marks that open the ratings
 // beyond the list said as what they mean ("»Pentium 450" reads "above
 // Pentium 450", "«Pentium 100" reads "below Pentium 100"). UTF-8.
 std::string SpokenText(std::string_view text);
+
+// What a screen reader is told of a control beyond its name: the chart's
+// bars as text ("Scores, highest first. Pentium II 450 (100x4.5): 64; ...");
+// empty for every other control.
+std::string DescriptionOf(const Control& control);
 
 // Told as a run starts.
 std::string_view WaitAnnouncement();

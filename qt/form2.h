@@ -11,10 +11,6 @@ class Form2 : public QWidget {
   public:
     Form2();
 
-    // The chart's bars as text: each system and its score, in the chart's
-    // order.
-    static QString ChartText();
-
   private:
     void CreateControls();
 };

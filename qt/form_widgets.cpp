@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/announcements.h"
 #include "forms/units.h"
 #include "qt/classic_style.h"
 #include "qt/colours.h"
@@ -290,6 +291,8 @@ FormControls CreateControls(QWidget& window, const forms::Window& form) {
         if (!control.tooltip.empty()) widget->setToolTip(FromUtf8(control.tooltip));
         if (!control.accessibleName.empty())
             widget->setAccessibleName(FromUtf8(control.accessibleName));
+        if (const std::string description = forms::DescriptionOf(control); !description.empty())
+            widget->setAccessibleDescription(FromUtf8(description));
         controls.Add(widget);
         if (control.tabIndex >= 0) tabOrder.push_back(&control);
     }

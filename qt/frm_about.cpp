@@ -72,12 +72,11 @@ void frmAbout::CreateControls() {
     // A screen reader reads the texts of a dialog that opens, but passes by
     // one inside a frame and those of fewer than three words: the
     // explanation stands on its own, and the version and the addresses say
-    // what they are.
+    // what they are, by the names their data gives them.
     kavro::ReadAsText(*controls.Get<QLabel>(frm_about::Label2));
-    auto* version = controls.Get<QLabel>(frm_about::Label6);
-    kavro::ReadAsText(*version, QStringLiteral("KAVRO ") + version->text());
-    kavro::ReadAsText(*resultsAddress, QStringLiteral("E-mail address ") + resultsAddress->text());
-    kavro::ReadAsText(*webAddress, QStringLiteral("Web address ") + webAddress->text());
+    kavro::ReadAsText(*controls.Get<QLabel>(frm_about::Label6));
+    kavro::ReadAsText(*resultsAddress);
+    kavro::ReadAsText(*webAddress);
     // Nothing inside the frame takes the focus, so the frame's caption is
     // never heard as a group's name: it is read as a text, before the
     // explanation it heads.

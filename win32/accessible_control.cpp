@@ -5,15 +5,16 @@
 
 #include <atomic>
 #include <memory>
+#include <string_view>
 #include <utility>
+
+#include "forms/announcements.h"
+#include "win32/wide_text.h"
 
 namespace kavro::win32 {
 namespace {
 
-struct Corrections {
-    std::wstring name;
-    LONG role;
-};
+using Corrections = AccessibleCorrections;
 
 // IID_IAccessible is data exported by oleacc.dll, which the import library
 // leaves unreachable to code built without dllimport: __uuidof carries it.
@@ -83,13 +84,22 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
         return standard_->Invoke(id, iid, locale, flags, parameters, result, exception, argument);
     }
 
-    // IAccessible: the two corrections.
+    // IAccessible: the corrections.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (!IsSelf(child) || corrections_.name.empty()) return standard_->get_accName(child, name);
-        if (name == nullptr) return E_INVALIDARG;
-        *name = SysAllocStringLen(corrections_.name.data(),
-                                  static_cast<UINT>(corrections_.name.size()));
-        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+        if (!IsSelf(child)) return standard_->get_accName(child, name);
+        if (!corrections_.name.empty()) return Answer(corrections_.name, name);
+        const HRESULT result = standard_->get_accName(child, name);
+        if (!corrections_.nameSpoken || FAILED(result) || *name == nullptr) return result;
+        const std::wstring spoken =
+            Widen(forms::SpokenText(Narrow(std::wstring_view(*name, SysStringLen(*name)))));
+        SysFreeString(*name);
+        return Answer(spoken, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (!IsSelf(child) || corrections_.description.empty()) {
+            return standard_->get_accDescription(child, description);
+        }
+        return Answer(corrections_.description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!IsSelf(child) || corrections_.role == 0) return standard_->get_accRole(child, role);
@@ -111,9 +121,6 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         return standard_->get_accValue(child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        return standard_->get_accDescription(child, description);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         return standard_->get_accState(child, state);
@@ -162,6 +169,12 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
   private:
     ~CorrectedAccessible() { standard_->Release(); }
 
+    static HRESULT Answer(const std::wstring& text, BSTR* answer) {
+        if (answer == nullptr) return E_INVALIDARG;
+        *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+
     IAccessible* standard_;
     Corrections corrections_;
     std::atomic<ULONG> references_{1};
@@ -190,12 +203,11 @@ LRESULT CALLBACK AnswerGetObject(HWND control, UINT message, WPARAM wParam, LPAR
 
 }  // namespace
 
-void SetAccessibleNameAndRole(HWND control, std::wstring name, LONG role) {
-    auto corrections = std::make_unique<Corrections>(Corrections{std::move(name), role});
-    if (SetWindowSubclass(control, AnswerGetObject, 0,
-                          reinterpret_cast<DWORD_PTR>(corrections.get()))) {
+void CorrectAccessible(HWND control, AccessibleCorrections corrections) {
+    auto owned = std::make_unique<Corrections>(std::move(corrections));
+    if (SetWindowSubclass(control, AnswerGetObject, 0, reinterpret_cast<DWORD_PTR>(owned.get()))) {
         // The subclass owns them now, and frees them as the control goes.
-        [[maybe_unused]] Corrections* ownedBySubclass = corrections.release();
+        [[maybe_unused]] Corrections* ownedBySubclass = owned.release();
     }
 }
 

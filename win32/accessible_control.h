@@ -12,8 +12,18 @@
 
 namespace kavro::win32 {
 
-// From now on the control is called `name` and, where `role` is not 0, has
-// that role (ROLE_SYSTEM_GRAPHIC...). Everything else stays the system's.
-void SetAccessibleNameAndRole(HWND control, std::wstring name, LONG role);
+// What replaces the system's answers; an empty field leaves its answer be.
+struct AccessibleCorrections {
+    std::wstring name;
+    LONG role = 0;  // ROLE_SYSTEM_GRAPHIC...
+    std::wstring description;
+    // The system's name (the control's text) as a screen reader should say
+    // it, the rating's marks in words; where `name` is empty.
+    bool nameSpoken = false;
+};
+
+// From now on the control answers with `corrections`. Everything else stays
+// the system's.
+void CorrectAccessible(HWND control, AccessibleCorrections corrections);
 
 }  // namespace kavro::win32

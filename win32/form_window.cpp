@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "forms/announcements.h"
 #include "win32/accessible_control.h"
 #include "win32/control_kinds.h"
 #include "win32/form_layout.h"
@@ -168,7 +169,10 @@ bool FormWindow::CreateControls() {
             return false;
         }
         controls_.push_back({&control, child, control.font, {}});
-        SetAccessibleNameAndRole(child, Widen(control.accessibleName), kind.role);
+        CorrectAccessible(child, {.name = Widen(control.accessibleName),
+                                  .role = kind.role,
+                                  .description = Widen(forms::DescriptionOf(control)),
+                                  .nameSpoken = control.kind == Kind::Label});
         if (control.kind == Kind::Frame) {
             // A group box, for keyboard and screen readers, that paints its
             // own colours: a themed one would take the theme's.

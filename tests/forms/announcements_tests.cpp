@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "forms/announcements.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "forms/frm_about.h"
 
 namespace {
 
@@ -31,6 +34,21 @@ TEST(Announcements, TheRatingsMarksAreSaidInWords) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(kavro::forms::SpokenText(c.shown), c.spoken) << c.shown;
+}
+
+TEST(Announcements, TheChartIsDescribedAsItsBarsAndNothingElseIsDescribed) {
+    const std::string chart = kavro::forms::DescriptionOf(
+        *kavro::forms::FindControl(kavro::forms::form2::Form, "Image1"));
+    EXPECT_TRUE(chart.starts_with(
+        "Scores, highest first. Pentium II 450 (100x4.5): 64; Celeron 333A @416 (83x5): 64; "))
+        << chart;
+    EXPECT_TRUE(chart.ends_with("; Pentium 100 (66x1.5): 16.")) << chart;
+    for (const kavro::forms::Window* window :
+         {&kavro::forms::form1::Form, &kavro::forms::frm_about::Form}) {
+        for (const kavro::forms::Control& control : window->controls) {
+            EXPECT_EQ(kavro::forms::DescriptionOf(control), "") << control.name;
+        }
+    }
 }
 
 TEST(Announcements, ARunIsToldAsItStartsAndOnceItsResultIsShown) {

@@ -256,6 +256,18 @@ TEST(FormWindows, Form1TooltipsAndAccessibleNames) {
     EXPECT_EQ(FindControl(form1::Form, "Command4")->accessibleName, "Graphical scores");
 }
 
+// Texts of fewer than three words are named for what they are, with the text
+// itself in the name.
+TEST(FormData, TheAddressesAndTheVersionAreNamedWithTheirText) {
+    for (const char* name : {"Label4", "Label5", "Label6"}) {
+        const Control& label = *FindControl(frm_about::Form, name);
+        const std::string_view named = label.accessibleName;
+        ASSERT_GT(named.size(), label.caption.size()) << name;
+        EXPECT_TRUE(named.ends_with(label.caption)) << named;
+        EXPECT_EQ(named[named.size() - label.caption.size() - 1], ' ') << named;
+    }
+}
+
 TEST(FormWindows, PicturesAndHowTheyFill) {
     EXPECT_EQ(FindControl(form1::Form, "Image2")->picture, Picture::Logo);
     EXPECT_TRUE(FindControl(form1::Form, "Image2")->stretch);

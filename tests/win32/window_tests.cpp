@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/announcements.h"
 #include "forms/form1.h"
+#include "forms/form2.h"
+#include "forms/frm_about.h"
 #include "win32/fonts.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
@@ -856,6 +859,52 @@ TEST_F(WindowTest, BoldButtonsShowTheirCaptionsInBold) {
         EXPECT_GT(shownInk, (boldInk + regularInk) / 2)
             << "bold " << boldInk << ", regular " << regularInk << ", shown " << shownInk;
     }
+}
+
+// What an accessibility tool reads of a control: its name, or its
+// description.
+std::string AccessibleText(HWND control, bool description) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return "(no accessible object)";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (description) {
+        accessible->get_accDescription(self, &text);
+    } else {
+        accessible->get_accName(self, &text);
+    }
+    std::string read = Narrow(text == nullptr ? L"" : text);
+    SysFreeString(text);
+    accessible->Release();
+    return read;
+}
+
+// Read as on Linux: the rating's marks in words, the chart's bars as text,
+// the addresses and the version named for what they are.
+TEST_F(WindowTest, AScreenReaderHearsTheSameTextsAsOnLinux) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    nextScore = 87'123;
+    Click(MainControl("Command1"));
+    const HWND rating = MainControl("Label1");
+    ASSERT_EQ(Text(rating), "\u00B1 \u00BBPentium 450");
+    EXPECT_EQ(AccessibleText(rating, false), "\u00B1 above Pentium 450");
+    EXPECT_EQ(AccessibleText(MainControl("Label3(0)"), false), "87123");
+
+    OpenEveryWindow();
+    const forms::Control& chart = *forms::FindControl(forms::form2::Form, "Image1");
+    EXPECT_EQ(AccessibleText(program->Statistics()->Control("Image1"), true),
+              forms::DescriptionOf(chart));
+    for (const char* label : {"Label4", "Label5", "Label6"}) {
+        EXPECT_EQ(AccessibleText(program->AboutDialog()->Control(label), false),
+                  forms::FindControl(forms::frm_about::Form, label)->accessibleName);
+    }
+    CoUninitialize();
 }
 
 TEST_F(WindowTest, EveryControlHasItsNameForAccessibilityTools) {
