@@ -27,7 +27,10 @@ namespace form1 = kavro::forms::form1;
 
 using kavro::FromUtf8;
 
-Form1::Form1(Form1Hooks hooks) : hooks_(std::move(hooks)), readerGrace_(hooks_.Grace, this) {
+Form1::Form1(Form1Hooks hooks) : hooks_(std::move(hooks)), run_(*this, hooks_) {
+    clock_.start();
+    runTimer_.setSingleShot(true);
+    connect(&runTimer_, &QTimer::timeout, this, [this] { run_.TimerFired(); });
     CreateControls();
     ConnectSignals();
     Form_Load();
@@ -46,7 +49,8 @@ void Form1::CreateControls() {
     }
     background_ = kavro::PictureAt(form1::Form.backgroundPicture, devicePixelRatioF());
 
-    const kavro::FormControls controls = kavro::CreateControls(*this, form1::Form);
+    controls_ = kavro::CreateControls(*this, form1::Form);
+    const kavro::FormControls& controls = controls_;
     Command1 = controls.Get<QPushButton>(form1::Command1);
     Command2 = controls.Get<QPushButton>(form1::Command2);
     Command3 = controls.Get<QPushButton>(form1::Command3);
@@ -70,53 +74,48 @@ void Form1::ConnectSignals() {
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 }
 
-void Form1::Form_Load() {
-    Label3[0]->setText(FromUtf8(form1::WelcomeText));
-    Label1->setText(FromUtf8(form1::VersionText));
+void Form1::Form_Load() { run_.Load(); }
+
+void Form1::Command1_Click() { run_.Start(); }
+
+void Form1::SetText(kavro::forms::ControlRef control, std::string_view utf8) {
+    if (auto* button = controls_.Get<QPushButton>(control)) {
+        button->setText(FromUtf8(utf8));
+    } else if (auto* label = controls_.Get<QLabel>(control)) {
+        label->setText(FromUtf8(utf8));
+    }
 }
 
-void Form1::Command1_Click() {
-    // One run at a time: a START while the screen reader's grace runs, by
-    // mouse, key or an accessibility action, is refused.
-    if (readerGrace_.IsRunning()) return;
-    Command1->setText(FromUtf8(form1::WaitCaption));
-    // The measurement holds this thread for three seconds, so the caption
-    // must be on the screen before it starts.
-    Command1->repaint();
-    // A screen reader is told too, and where one listens it is given time
-    // to fetch what it says before the thread stops answering it. The grace
-    // starts first: a reader may ask while it is told (Qt 6.8 counts that
-    // ask at once), and an ask before the grace would be lost.
-    const bool readerListening = ReaderListening();
-    if (readerListening) readerGrace_.Start([this] { MeasureAndShow(); });
+void Form1::SetFont(kavro::forms::ControlRef control, const kavro::forms::Font& font) {
+    controls_.Get<QWidget>(control)->setFont(kavro::MakeFont(font));
+}
+
+void Form1::PaintNow(kavro::forms::ControlRef control) {
+    controls_.Get<QWidget>(control)->repaint();
+}
+
+void Form1::Announce(const std::string& text, std::function<void()> readerAsked) {
+    // Qt may pass on a reader's question after the window has gone.
     QPointer<Form1> self(this);
-    Announce(std::string(kavro::forms::WaitAnnouncement()), [self] {
-        if (self) self->readerGrace_.ReaderAsked();
-    });
-    if (!readerListening) MeasureAndShow();
+    std::function<void()> asked;
+    if (readerAsked) {
+        asked = [self, readerAsked = std::move(readerAsked)] {
+            if (self) readerAsked();
+        };
+    }
+    kavro::Announce(*Command1, QString::fromStdString(text), asked);
 }
 
-bool Form1::ReaderListening() const {
-    return hooks_.ReaderListening ? hooks_.ReaderListening() : QAccessible::isActive();
+bool Form1::PlatformReaderListening() const { return QAccessible::isActive(); }
+
+bool Form1::ArmTimer(std::chrono::milliseconds delay) {
+    runTimer_.start(static_cast<int>(delay.count()));
+    return true;
 }
 
-void Form1::MeasureAndShow() {
-    const kavro::SpeedTestResult result = hooks_.Measure();
+void Form1::StopTimer() { runTimer_.stop(); }
 
-    Label3[0]->setText(QString::number(result.Score));
-    Label1->setFont(kavro::MakeFont(form1::ResultFont));
-    const std::string rating = kavro::ShownRating(result.Rating);
-    Label1->setText(QString::fromStdString(rating));
-    Command1->setText(FromUtf8(form1::ThankYouCaption));
-    // Screen readers speak no label's change: the result is told at once,
-    // wherever the focus is.
-    Announce(kavro::forms::ResultAnnouncement(result.Score, rating));
-}
-
-void Form1::Announce(const std::string& text, const std::function<void()>& readerAsked) {
-    if (hooks_.Announced) hooks_.Announced(text, readerAsked);
-    kavro::Announce(*Command1, QString::fromStdString(text), readerAsked);
-}
+std::chrono::milliseconds Form1::Now() const { return std::chrono::milliseconds(clock_.elapsed()); }
 
 void Form1::Command2_Click() {
     // Ends the program at once: the windows disappear and the event loop
@@ -144,9 +143,7 @@ void Form1::Command4_Click() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closed while the grace runs: no measurement for a window gone, and the
-    // other windows answer at once.
-    readerGrace_.Cancel();
+    run_.WindowClosed();
     QWidget::closeEvent(event);
 }
 

@@ -2,27 +2,30 @@
 // its rating appear, the list of reference scores, and the buttons that open
 // the statistics window, open the information dialog and end the program.
 //
-// Data flow of one run, in steps: Command1_Click paints the wait caption and
-// tells a listening screen reader -> the reader's grace, on timers, while
-// the event loop runs on -> MeasureAndShow: Measure (RunSpeedTest, unless a
-// test injects another) -> SpeedTestResult -> Label3[0] (score) and Label1
-// (rating). A run that is pending refuses another START, whatever sent it.
-// Nothing else is kept: the result lives only in those labels.
+// A run, from START to the announced result, is the shared MainWindowRun's
+// (program/main_window_run.h); the window is its view: texts, a font, an
+// immediate paint, the announcements and one timer. Nothing else is kept:
+// the result lives only in the labels.
 //
 // Form1 owns the windows it opens, but as top-level windows of their own, so
 // that closing Form1 leaves them open; they are deleted with Form1 when the
 // program ends.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "forms/program_hooks.h"
-#include "qt/reader_grace_timer.h"
+#include "program/main_window_run.h"
+#include "program/program_hooks.h"
+#include "qt/form_widgets.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,7 +38,7 @@ class frmAbout;
 // tests replace them.
 using Form1Hooks = kavro::ProgramHooks;
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, private kavro::MainWindowView {
     Q_OBJECT
 
   public:
@@ -55,14 +58,23 @@ class Form1 : public QWidget {
     void CreateControls();
     void ConnectSignals();
     void Form_Load();
-    bool ReaderListening() const;
-    // The last steps of a run: measure, then show the result.
-    void MeasureAndShow();
-    void Announce(const std::string& text, const std::function<void()>& readerAsked = {});
+
+    // The run's view.
+    void SetText(kavro::forms::ControlRef control, std::string_view utf8) override;
+    void SetFont(kavro::forms::ControlRef control, const kavro::forms::Font& font) override;
+    void PaintNow(kavro::forms::ControlRef control) override;
+    void Announce(const std::string& text, std::function<void()> readerAsked) override;
+    bool PlatformReaderListening() const override;
+    bool ArmTimer(std::chrono::milliseconds delay) override;
+    void StopTimer() override;
+    std::chrono::milliseconds Now() const override;
 
     Form1Hooks hooks_;
-    kavro::ReaderGraceTimer readerGrace_;
+    QTimer runTimer_;
+    QElapsedTimer clock_;
+    kavro::MainWindowRun run_;
     QPixmap background_;
+    kavro::FormControls controls_;
 
     QPushButton* Command1 = nullptr;
     QPushButton* Command3 = nullptr;

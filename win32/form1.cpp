@@ -11,11 +11,11 @@ namespace kavro::win32 {
 namespace data = forms::form1;
 
 namespace {
-constexpr UINT_PTR ReaderGraceTimerId = 1;
+// The run's one timer.
+constexpr UINT_PTR RunTimerId = 1;
 }  // namespace
 
-Form1::Form1(Program& program)
-    : FormWindow(data::Form, program), readerGrace_(program.hooks().Grace, ReaderGraceTimerId) {}
+Form1::Form1(Program& program) : FormWindow(data::Form, program), run_(*this, program.hooks()) {}
 
 std::unique_ptr<Form1> Form1::Load(Program& program, std::string& failure) {
     std::unique_ptr<Form1> window(new Form1(program));
@@ -41,41 +41,45 @@ void Form1::Show(int showCommand) {
     SetFocus(Control(data::Command1));
 }
 
-void Form1::Form_Load() {
-    SetControlText(data::Label3[0], data::WelcomeText);
-    SetControlText(data::Label1, data::VersionText);
+void Form1::Form_Load() { run_.Load(); }
+
+void Form1::Command1_Click() { run_.Start(); }
+
+void Form1::SetText(forms::ControlRef control, std::string_view utf8) {
+    SetControlText(control, utf8);
 }
 
-void Form1::Command1_Click() {
-    // One run at a time: a START while the screen reader's grace runs, by
-    // mouse, key or an accessibility action, is refused.
-    if (readerGrace_.IsRunning()) return;
-    const HWND start = Control(data::Command1);
-    SetControlText(data::Command1, data::WaitCaption);
-    // The measurement holds the thread, so the caption is painted now, not
-    // at the next WM_PAINT after it.
-    RedrawWindow(start, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+void Form1::SetFont(forms::ControlRef control, const forms::Font& font) {
+    SetControlFont(control, font);
+}
+
+void Form1::PaintNow(forms::ControlRef control) {
+    // Painted now, not at the next WM_PAINT, which would come after the
+    // measurement.
+    RedrawWindow(Control(control), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     GdiFlush();
-    // A screen reader is told too, and where one listens it is given time
-    // to fetch what it says before the thread stops answering it. The grace
-    // starts first, so that a reader asking while it is told is counted.
-    const bool readerListening = program_.ReaderListening();
-    if (readerListening) readerGrace_.Start(Hwnd(), [this] { MeasureAndShow(); });
-    program_.Announce(Hwnd(), std::string(forms::WaitAnnouncement()),
-                      [this] { readerGrace_.ReaderAsked(); });
-    if (!readerListening) MeasureAndShow();
 }
 
-void Form1::MeasureAndShow() {
-    const SpeedTestResult result = program_.hooks().Measure();
-    const std::string rating = ShownRating(result.Rating);
-    SetControlText(data::Label3[0], std::to_string(result.Score));
-    SetControlFont(data::Label1, data::ResultFont);
-    SetControlText(data::Label1, rating);
-    SetControlText(data::Command1, data::ThankYouCaption);
-    // Screen readers speak no label's change: the result is told at once,
-    // wherever the focus is.
-    program_.Announce(Hwnd(), forms::ResultAnnouncement(result.Score, rating));
+void Form1::Announce(const std::string& text, std::function<void()>) {
+    // A reader's questions come as WM_GETOBJECT, to the window or its live
+    // region: HandleMessage passes them on.
+    win32::Announce(Hwnd(), Widen(text));
+}
+
+bool Form1::PlatformReaderListening() const { return ScreenReaderRunning(); }
+
+bool Form1::ArmTimer(std::chrono::milliseconds delay) {
+    // Setting the same timer again moves its time.
+    return SetTimer(Hwnd(), RunTimerId, static_cast<UINT>(delay.count()), nullptr) != 0;
+}
+
+void Form1::StopTimer() {
+    if (Hwnd() != nullptr) KillTimer(Hwnd(), RunTimerId);
+}
+
+std::chrono::milliseconds Form1::Now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 void Form1::Command2_Click() { program_.Exit(); }
@@ -106,15 +110,18 @@ void Form1::ControlClicked(forms::ControlRef control) {
 LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
-            if (wParam == ReaderGraceTimerId) {
-                readerGrace_.Expired();
+            if (wParam == RunTimerId) {
+                // A window timer fires again and again: stopped here, armed
+                // again where the run still waits.
+                KillTimer(Hwnd(), RunTimerId);
+                run_.TimerFired();
                 return 0;
             }
             break;
         // A tool asks the window, or its live region, for what it was told.
         case WM_GETOBJECT:
         case ReaderAskedMessage:
-            readerGrace_.ReaderAsked();
+            run_.ReaderAsked();
             break;
         default:
             break;
@@ -123,8 +130,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form1::OnClose(HWND) {
-    // Closed while the grace runs: no measurement for a window gone.
-    readerGrace_.Cancel();
+    run_.WindowClosed();
     program_.MainWindowClosed();
 }
 

@@ -1,16 +1,22 @@
 // The main window: START runs a measurement and shows its score and rating;
 // INFO, the graph button and EXIT open the other windows or end the program.
+// A run is the shared MainWindowRun's (program/main_window_run.h); the
+// window is its view: texts, a font, an immediate paint, the announcements
+// and one window timer.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "program/main_window_run.h"
 #include "win32/form_window.h"
-#include "win32/reader_grace_timer.h"
 
 namespace kavro::win32 {
 
-class Form1 : public FormWindow {
+class Form1 : public FormWindow, private MainWindowView {
   public:
     // Makes the window with its controls and runs Form_Load; null, with
     // `failure` saying what failed, when it cannot be made.
@@ -32,9 +38,18 @@ class Form1 : public FormWindow {
   private:
     explicit Form1(Program& program);
     void FillList();
-    void MeasureAndShow();
 
-    ReaderGraceTimer readerGrace_;
+    // The run's view.
+    void SetText(forms::ControlRef control, std::string_view utf8) override;
+    void SetFont(forms::ControlRef control, const forms::Font& font) override;
+    void PaintNow(forms::ControlRef control) override;
+    void Announce(const std::string& text, std::function<void()> readerAsked) override;
+    bool PlatformReaderListening() const override;
+    bool ArmTimer(std::chrono::milliseconds delay) override;
+    void StopTimer() override;
+    std::chrono::milliseconds Now() const override;
+
+    MainWindowRun run_;
 };
 
 }  // namespace kavro::win32

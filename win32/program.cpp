@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "win32/announcement.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/frm_about.h"
@@ -28,7 +27,7 @@ namespace {
 // Posted to the program's window: a message is waiting to be shown.
 constexpr UINT ShowPendingMessageMessage = WM_APP + 1;
 // Posted to the program's window: released windows are waiting to be deleted.
-constexpr UINT DeleteReleasedMessage = WM_APP + 2;
+constexpr UINT DeleteReleasedMessage = WM_APP + 3;
 
 }  // namespace
 
@@ -103,16 +102,6 @@ void Program::ShowPendingMessage() {
         MessageBoxW(message.owner, Widen(message.text).c_str(), Widen(message.title).c_str(),
                     MB_OK);
     }
-}
-
-void Program::Announce(HWND window, const std::string& text,
-                       const std::function<void()>& readerAsked) const {
-    if (hooks_.Announced) hooks_.Announced(text, readerAsked);
-    win32::Announce(window, Widen(text));
-}
-
-bool Program::ReaderListening() const {
-    return hooks_.ReaderListening ? hooks_.ReaderListening() : ScreenReaderRunning();
 }
 
 void Program::Beep() const {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/program_hooks.h"
+#include "program/program_hooks.h"
 
 namespace kavro::win32 {
 
@@ -73,13 +73,6 @@ class Program {
     const Hooks& hooks() const { return hooks_; }
     // The hooks' answers, the system's own where a hook is empty.
     void Beep() const;
-    // Tells a screen reader `text` (UTF-8) from `window`; `readerAsked`, where
-    // given, is what a reader's question about it calls.
-    void Announce(HWND window, const std::string& text,
-                  const std::function<void()>& readerAsked = {}) const;
-    // Whether a screen reader may be listening, so that a run gives it its
-    // grace first.
-    bool ReaderListening() const;
     void WindowDestroyed(FormWindow& window);
 
   private:

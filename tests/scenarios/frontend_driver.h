@@ -17,7 +17,7 @@
 #include "forms/announcements.h"
 #include "forms/form_data.h"
 #include "forms/placement.h"
-#include "forms/program_hooks.h"
+#include "program/program_hooks.h"
 
 namespace kavro::scenarios {
 
