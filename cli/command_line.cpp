@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cli/score_report.h"
-#include "forms/form_data.h"
+#include "version/version.h"
 
 namespace kavro {
 namespace {
@@ -75,7 +75,7 @@ bool ReadRuns(const std::string& value, int& runs) {
 }
 
 std::string VersionText() {
-    std::string version(forms::Version);
+    std::string version(Version);
     if (!ScoresAreComparable) version += std::string(" (") + UncomparableScoresNote + ")";
     return version;
 }

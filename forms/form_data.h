@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/version.h"
+#include "version/version.h"
 
 namespace kavro::forms {
 
@@ -190,6 +190,6 @@ std::string CaptionWithoutAccessKey(std::string_view caption);
 char AccessKey(std::string_view caption);
 
 // The program's version, as the windows show it ("1.16").
-inline constexpr std::string_view Version = KAVRO_VERSION_TEXT;
+using kavro::Version;
 
 }  // namespace kavro::forms

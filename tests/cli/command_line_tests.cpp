@@ -8,7 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/score_report.h"
-#include "forms/form_data.h"
+#include "version/version.h"
 
 namespace kavro {
 namespace {
@@ -348,7 +348,7 @@ TEST(RunCommandLineTest, BadArgumentsGiveOneLineAndStatus2WithoutMeasuring) {
 TEST(RunCommandLineTest, PrintsVersionHelpAndMeasurements) {
     const Outcome version = RunKavro({"-v"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "kavro " + std::string(forms::Version) + VersionSuffix() + "\n");
+    EXPECT_EQ(version.out, "kavro " + std::string(Version) + VersionSuffix() + "\n");
     EXPECT_EQ(version.err, "");
 
     const Outcome measurements = RunKavro({"--score", "--runs", "2"});
