@@ -2,6 +2,19 @@
 
 namespace kavro::forms {
 
+std::optional<ControlRef> ButtonForKey(const Window& window, DialogKey key) {
+    const auto withRole = [&window](Role role) -> std::optional<ControlRef> {
+        for (std::size_t index = 0; index < window.controls.size(); ++index) {
+            if (window.controls[index].role == role)
+                return ControlRef{index, window.controls[index].name};
+        }
+        return std::nullopt;
+    };
+    if (key == DialogKey::Esc) return withRole(Role::DefaultAndCancel);
+    if (std::optional<ControlRef> button = withRole(Role::Default)) return button;
+    return withRole(Role::DefaultAndCancel);
+}
+
 std::string CaptionWithoutAccessKey(std::string_view caption) {
     std::string shown;
     shown.reserve(caption.size());

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -181,6 +182,15 @@ constexpr const Control* FindControl(const Window& window, std::string_view name
     }
     return nullptr;
 }
+
+// The keys a window's buttons answer wherever the focus is.
+enum class DialogKey : std::uint8_t { Enter, Esc };
+
+// The button `key` presses: Enter the default button, Esc the button that is
+// default and cancel at once (Enter presses that one too where there is no
+// other default). None where the window has no such button: Esc then does
+// nothing.
+std::optional<ControlRef> ButtonForKey(const Window& window, DialogKey key);
 
 // The caption as shown: without the access key's marker ("&System Info..."
 // reads "System Info..."). A doubled "&&" shows one ampersand.

@@ -170,7 +170,16 @@ void frmAbout::TakeFocusBack() {
     cmdSysInfo->setFocus(Qt::OtherFocusReason);
 }
 
-void frmAbout::reject() { cmdOK->click(); }
+void frmAbout::reject() {
+    // Esc presses the button the data gives the key, as on every window.
+    if (const auto button =
+            kavro::forms::ButtonForKey(frm_about::Form, kavro::forms::DialogKey::Esc)) {
+        if (auto* pushButton =
+                qobject_cast<QPushButton*>(findChild<QWidget*>(kavro::ObjectName(button->name)))) {
+            pushButton->click();
+        }
+    }
+}
 
 void frmAbout::paintEvent(QPaintEvent*) {
     QPainter painter(this);

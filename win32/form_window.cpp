@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "forms/announcements.h"
 #include "win32/accessible_control.h"
@@ -132,9 +133,9 @@ LRESULT FormWindow::OnGetDefId() {
         (focused->data->kind == Kind::PushButton || focused->data->kind == Kind::GraphicalButton)) {
         return MAKELRESULT(IdOf(*focused), DC_HASDEFID);
     }
-    const forms::Control* byRole = ControlWithRole(forms::Role::Default);
-    if (byRole == nullptr) byRole = ControlWithRole(forms::Role::DefaultAndCancel);
-    if (byRole != nullptr) return MAKELRESULT(ControlId(byRole->name), DC_HASDEFID);
+    const std::optional<forms::ControlRef> button =
+        forms::ButtonForKey(data_, forms::DialogKey::Enter);
+    if (button) return MAKELRESULT(ControlId(button->name), DC_HASDEFID);
     return 0;
 }
 
@@ -242,15 +243,10 @@ void FormWindow::LayOut() {
 
 void FormWindow::OnCommand(HWND, int id, HWND, UINT code) {
     if (id == IDCANCEL || id == IDOK) {
-        // Esc and Enter from the dialog manager: the cancel or default button.
-        const forms::Control* button =
-            ControlWithRole(id == IDCANCEL ? forms::Role::DefaultAndCancel : forms::Role::Default);
-        if (button == nullptr && id == IDOK)
-            button = ControlWithRole(forms::Role::DefaultAndCancel);
-        if (button != nullptr) {
-            ControlClicked(
-                {static_cast<std::size_t>(button - data_.controls.data()), button->name});
-        }
+        // Esc and Enter from the dialog manager.
+        const std::optional<forms::ControlRef> button = forms::ButtonForKey(
+            data_, id == IDCANCEL ? forms::DialogKey::Esc : forms::DialogKey::Enter);
+        if (button) ControlClicked(*button);
         return;
     }
     if (code != BN_CLICKED) return;
@@ -366,13 +362,6 @@ const FormWindow::ControlState* FormWindow::Find(HWND child) const {
     if (child == nullptr) return nullptr;
     for (const ControlState& control : controls_) {
         if (control.hwnd == child) return &control;
-    }
-    return nullptr;
-}
-
-const forms::Control* FormWindow::ControlWithRole(forms::Role role) const {
-    for (const ControlState& control : controls_) {
-        if (control.data->role == role) return control.data;
     }
     return nullptr;
 }

@@ -122,7 +122,6 @@ class FormWindow {
     void SetWindowIcons();
     const ControlState* Find(std::string_view name) const;
     const ControlState* Find(HWND control) const;
-    const forms::Control* ControlWithRole(forms::Role role) const;
     int IdOf(const ControlState& control) const;
     // The first control the Tab key stops at.
     HWND FirstTabStop() const;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -237,6 +239,35 @@ TEST(FormWindows, TabOrderAndButtonRoles) {
             }
         }
     }
+}
+
+TEST(FormWindows, EnterAndEscPressTheButtonsTheirRolesName) {
+    struct Case {
+        const Window* window;
+        DialogKey key;
+        const char* button;  // empty: the key presses nothing
+    };
+    const Case cases[] = {
+        {&frm_about::Form, DialogKey::Enter, "cmdOK"},
+        {&frm_about::Form, DialogKey::Esc, "cmdOK"},
+        {&form1::Form, DialogKey::Enter, ""},
+        {&form1::Form, DialogKey::Esc, ""},
+        {&form2::Form, DialogKey::Esc, ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ControlRef> button = ButtonForKey(*c.window, c.key);
+        EXPECT_EQ(button ? std::string(button->name) : "", c.button)
+            << c.window->name << (c.key == DialogKey::Esc ? " Esc" : " Enter");
+        if (button) {
+            EXPECT_EQ(&c.window->controls[button->index], FindControl(*c.window, c.button));
+        }
+    }
+    // A window whose only button is default without cancelling: Enter
+    // presses it, Esc nothing.
+    const std::array<Control, 1> controls{Control{.name = "Ok", .role = Role::Default}};
+    const Window defaultOnly{.name = "Test", .controls = controls};
+    EXPECT_EQ(ButtonForKey(defaultOnly, DialogKey::Enter), (ControlRef{0, "Ok"}));
+    EXPECT_EQ(ButtonForKey(defaultOnly, DialogKey::Esc), std::nullopt);
 }
 
 TEST(FormWindows, Form1TooltipsAndAccessibleNames) {
