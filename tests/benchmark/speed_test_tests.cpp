@@ -13,8 +13,9 @@
 namespace kavro {
 namespace {
 
-// A clock that replays a fixed list of readings, in seconds. The first two
-// readings are the anchor and the start time.
+// A clock that replays a fixed list of raw nanosecond ticks; the first two
+// readings are the anchor and the start time. Past the end of the script the
+// clock jumps far ahead, so a faulty loop ends instead of hanging the test.
 class ScriptedClock {
   public:
     using duration = std::chrono::nanoseconds;
@@ -23,21 +24,30 @@ class ScriptedClock {
     using time_point = std::chrono::time_point<ScriptedClock>;
     static constexpr bool is_steady = true;
 
-    explicit ScriptedClock(std::vector<double> seconds) : seconds_(std::move(seconds)) {}
+    explicit ScriptedClock(std::vector<rep> ticks) : ticks_(std::move(ticks)) {}
+
+    // The same script given in seconds.
+    static ScriptedClock InSeconds(const std::vector<double>& seconds) {
+        std::vector<rep> ticks;
+        for (double reading : seconds) {
+            ticks.push_back(
+                std::chrono::duration_cast<duration>(std::chrono::duration<double>(reading))
+                    .count());
+        }
+        return ScriptedClock(std::move(ticks));
+    }
 
     time_point now() {
-        // Past the end of the script the clock jumps far ahead, so a faulty
-        // loop ends instead of hanging the test.
-        const double reading = next_ < seconds_.size() ? seconds_[next_] : 1e6;
+        const rep reading =
+            next_ < ticks_.size() ? ticks_[next_] : std::numeric_limits<rep>::max() / 2;
         ++next_;
-        return time_point(
-            std::chrono::duration_cast<duration>(std::chrono::duration<double>(reading)));
+        return time_point(duration(reading));
     }
 
     std::size_t ReadingsTaken() const { return next_; }
 
   private:
-    std::vector<double> seconds_;
+    std::vector<rep> ticks_;
     std::size_t next_ = 0;
 };
 
@@ -103,58 +113,35 @@ INSTANTIATE_TEST_SUITE_P(Counts, ScoreForTest,
                                          ScoreCase{87'123'456, 87123}));
 
 TEST(CountPassesInWindowTest, AReadingOfExactlyThreeSecondsEndsTheWindowAndIsCounted) {
-    ScriptedClock clock({100.0, 100.0, 101.0, 102.0, 103.0, 104.0});
+    auto clock = ScriptedClock::InSeconds({100.0, 100.0, 101.0, 102.0, 103.0, 104.0});
     EXPECT_EQ(CountPassesInWindow(clock), 3u);
     EXPECT_EQ(clock.ReadingsTaken(), 5u);
 }
 
 TEST(CountPassesInWindowTest, JustUnderThreeSecondsDoesNotEndTheWindow) {
-    ScriptedClock clock({0.0, 0.0, 2.9999, 3.0});
+    auto clock = ScriptedClock::InSeconds({0.0, 0.0, 2.9999, 3.0});
     EXPECT_EQ(CountPassesInWindow(clock), 2u);
 }
 
 TEST(CountPassesInWindowTest, MeasuresFromTheStartReadingNotTheAnchor) {
     // Anchor at 0, start at 0.5: the window closes at 3.5, not 3.0.
-    ScriptedClock clock({0.0, 0.5, 3.0, 3.4, 3.5});
+    auto clock = ScriptedClock::InSeconds({0.0, 0.5, 3.0, 3.4, 3.5});
     EXPECT_EQ(CountPassesInWindow(clock), 3u);
 }
 
 TEST(CountPassesInWindowTest, ALateStartOnALongRunningClockStillEndsAtThreeSeconds) {
     // Nine months of uptime: as a float these seconds would step by 2 s.
     const double uptime = 24.0e6;
-    ScriptedClock clock({uptime, uptime, uptime + 1.5, uptime + 2.9999, uptime + 3.0});
+    auto clock =
+        ScriptedClock::InSeconds({uptime, uptime, uptime + 1.5, uptime + 2.9999, uptime + 3.0});
     EXPECT_EQ(CountPassesInWindow(clock), 3u);
 }
 
-// A clock that replays a fixed list of raw nanosecond ticks, for sequences
-// that step one tick at a time across the window's edge.
-class TickClock {
-  public:
-    using duration = std::chrono::nanoseconds;
-    using rep = duration::rep;
-    using period = duration::period;
-    using time_point = std::chrono::time_point<TickClock>;
-    static constexpr bool is_steady = true;
-
-    explicit TickClock(std::vector<rep> ticks) : ticks_(std::move(ticks)) {}
-
-    time_point now() {
-        const rep reading =
-            next_ < ticks_.size() ? ticks_[next_] : std::numeric_limits<rep>::max() / 2;
-        ++next_;
-        return time_point(duration(reading));
-    }
-
-  private:
-    std::vector<rep> ticks_;
-    std::size_t next_ = 0;
-};
-
 // The window's rule written out pass by pass in single precision: each
 // reading's seconds since the anchor, less the start's, compared with 3.
-std::uint64_t PassesBySinglePrecision(const std::vector<TickClock::rep>& ticks) {
+std::uint64_t PassesBySinglePrecision(const std::vector<ScriptedClock::rep>& ticks) {
     const float secondsPerTick = 1e-9F;
-    const TickClock::rep anchor = ticks.at(0);
+    const ScriptedClock::rep anchor = ticks.at(0);
     const float start = static_cast<float>(ticks.at(1) - anchor) * secondsPerTick;
     std::uint64_t passes = 0;
     for (std::size_t i = 2; i < ticks.size(); ++i) {
@@ -167,9 +154,9 @@ std::uint64_t PassesBySinglePrecision(const std::vector<TickClock::rep>& ticks) 
 
 struct TickScript {
     const char* name;
-    TickClock::rep anchor;
+    ScriptedClock::rep anchor;
     // The start reading's distance from the anchor.
-    TickClock::rep startOffset;
+    ScriptedClock::rep startOffset;
 };
 
 void PrintTo(const TickScript& c, std::ostream* os) { *os << c.name; }
@@ -178,12 +165,13 @@ void PrintTo(const TickScript& c, std::ostream* os) { *os << c.name; }
 // then every single tick from a little before the edge to a little past it.
 // Near 3 s a float holds tick counts only to the nearest 256, so the edge
 // lies where the rounded count first reaches the window.
-std::vector<TickClock::rep> SteppingAcrossTheEdge(const TickScript& script) {
-    constexpr TickClock::rep kWindowTicks = 3'000'000'000;
-    constexpr TickClock::rep kAround = 3'000;
-    const TickClock::rep start = script.anchor + script.startOffset;
-    std::vector<TickClock::rep> ticks{script.anchor, start, start + 1, start + kWindowTicks / 2};
-    for (TickClock::rep t = start + kWindowTicks - kAround; t <= start + kWindowTicks + kAround;
+std::vector<ScriptedClock::rep> SteppingAcrossTheEdge(const TickScript& script) {
+    constexpr ScriptedClock::rep kWindowTicks = 3'000'000'000;
+    constexpr ScriptedClock::rep kAround = 3'000;
+    const ScriptedClock::rep start = script.anchor + script.startOffset;
+    std::vector<ScriptedClock::rep> ticks{script.anchor, start, start + 1,
+                                          start + kWindowTicks / 2};
+    for (ScriptedClock::rep t = start + kWindowTicks - kAround; t <= start + kWindowTicks + kAround;
          ++t) {
         ticks.push_back(t);
     }
@@ -193,8 +181,8 @@ std::vector<TickClock::rep> SteppingAcrossTheEdge(const TickScript& script) {
 class LeanPassTest : public testing::TestWithParam<TickScript> {};
 
 TEST_P(LeanPassTest, CountsExactlyWhatTheSinglePrecisionComparisonCounts) {
-    const std::vector<TickClock::rep> ticks = SteppingAcrossTheEdge(GetParam());
-    TickClock clock(ticks);
+    const std::vector<ScriptedClock::rep> ticks = SteppingAcrossTheEdge(GetParam());
+    ScriptedClock clock(ticks);
     const std::uint64_t expected = PassesBySinglePrecision(ticks);
     // The edge lies inside the stepped readings, not at the script's end.
     ASSERT_LT(expected, ticks.size() - 2);
@@ -218,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TickScript>& info) { return std::string(info.param.name); });
 
 TEST(LeanPassTest, AClockThatStandsStillOrJumpsMatchesTheSinglePrecisionComparison) {
-    const std::vector<std::vector<TickClock::rep>> scripts = {
+    const std::vector<std::vector<ScriptedClock::rep>> scripts = {
         // Stands still for a thousand passes, then jumps to the edge.
         [] {
-            std::vector<TickClock::rep> ticks(1'002, 7);
+            std::vector<ScriptedClock::rep> ticks(1'002, 7);
             ticks.push_back(3'000'000'007);
             return ticks;
         }(),
@@ -233,15 +221,15 @@ TEST(LeanPassTest, AClockThatStandsStillOrJumpsMatchesTheSinglePrecisionComparis
         {5'000'000'000, 0, 5'000'000'000},
     };
     for (const auto& ticks : scripts) {
-        TickClock clock(ticks);
+        ScriptedClock clock(ticks);
         EXPECT_EQ(CountPassesInWindow(clock), PassesBySinglePrecision(ticks))
             << "script of " << ticks.size() << " readings starting at " << ticks.front();
     }
 }
 
 TEST(RunSpeedTestWithTest, EachCallStartsFromZeroPasses) {
-    ScriptedClock first({0.0, 0.0, 1.0, 2.0, 3.0});
-    ScriptedClock second({0.0, 0.0, 3.0});
+    auto first = ScriptedClock::InSeconds({0.0, 0.0, 1.0, 2.0, 3.0});
+    auto second = ScriptedClock::InSeconds({0.0, 0.0, 3.0});
     const SpeedTestResult a = RunSpeedTestWith(first);
     const SpeedTestResult b = RunSpeedTestWith(second);
     EXPECT_EQ(a.PassCount, 3u);
