@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "forms/announcements.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
 #include "forms/frm_about.h"

@@ -1,6 +1,5 @@
 #include "win32/form1.h"
 
-#include "forms/announcements.h"
 #include "forms/form1.h"
 #include "win32/announcement.h"
 #include "win32/program.h"
