@@ -30,4 +30,11 @@ Rgb8 ReadableOn(Rgb8 wanted, Rgb8 background, double contrast) {
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
+Rgb8 TextColour(const Colour& text, Rgb8 background, Rgb8 schemeText, bool schemeRules) {
+    if (text.source == Colour::Source::Fixed && !schemeRules) {
+        return {text.red, text.green, text.blue};
+    }
+    return ReadableOn(schemeText, background);
+}
+
 }  // namespace kavro::forms

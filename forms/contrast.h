@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "forms/form_data.h"
+
 namespace kavro::forms {
 
 struct Rgb8 {
@@ -27,5 +29,14 @@ double ContrastRatio(Rgb8 a, Rgb8 b);
 // `wanted` where it reaches `contrast` on `background`, else black or white,
 // whichever reads better there.
 Rgb8 ReadableOn(Rgb8 wanted, Rgb8 background, double contrast = TextContrast);
+
+// The colour a control's text shows on `background`, the colour shown
+// behind it. A colour the data fixes reads as it was chosen; any other is
+// the scheme's (`schemeText`: its text colour, or its text on a selection
+// for SystemHighlightText), which gives way to black or white where it would
+// not read there, as on a background the data fixes and the scheme never
+// meant. Where `schemeRules` (a high-contrast scheme), a fixed colour gives
+// way to the scheme's too.
+Rgb8 TextColour(const Colour& text, Rgb8 background, Rgb8 schemeText, bool schemeRules = false);
 
 }  // namespace kavro::forms

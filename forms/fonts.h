@@ -1,11 +1,18 @@
 // The faces the windows name, and what stands in for each where a system
-// lacks it; and how far a text may be narrowed to fit its box. Both
-// frontends read these, so a window looks alike wherever it runs.
+// lacks it; and how far a text may be narrowed to fit its box.
+//
+// Read by: both frontends (Substitutes, NarrowsToFit, NarrowestTextPercent:
+// qt/fonts.cpp, qt/form_widgets.cpp, win32/fonts.cpp, win32/form_layout.cpp);
+// the Win32 frontend alone (SubstitutesFor, BitmapFaces, IsSerifFace,
+// ScriptFace), because GDI picks a face itself where Qt asks fontconfig
+// through the substitution list.
 #pragma once
 
 #include <array>
 #include <span>
 #include <string_view>
+
+#include "forms/form_data.h"
 
 namespace kavro::forms {
 
@@ -14,6 +21,9 @@ struct FaceSubstitutes {
     // Nearest first; a frontend takes the first one the system has.
     std::span<const std::string_view> substitutes;
 };
+
+// The brush-script face of the dialog's title line.
+inline constexpr std::string_view ScriptFace = "BrushScript BT";
 
 namespace faces {
 // Liberation Sans and Serif share the metrics of Arial and Times New Roman;
@@ -32,7 +42,7 @@ inline constexpr std::array<FaceSubstitutes, 4> Substitutes{{
     {"MS Sans Serif", faces::SansSerif},
     {"MS Serif", faces::Serif},
     {"Arial", faces::Arial},
-    {"BrushScript BT", faces::BrushScript},
+    {ScriptFace, faces::BrushScript},
 }};
 
 // The substitutes for `face`, nearest first; none for a face not listed.
@@ -63,5 +73,11 @@ constexpr bool IsSerifFace(std::string_view face) { return face == "MS Serif"; }
 // time, down to this share of its natural width; past that it is cut off
 // rather than made unreadable.
 inline constexpr int NarrowestTextPercent = 80;
+
+// Whether a control's text is narrowed to fit its box: every word-wrapped
+// label, where a substitute face runs wider than the designed one.
+constexpr bool NarrowsToFit(const Control& control) {
+    return control.kind == Kind::Label && control.wordWrap;
+}
 
 }  // namespace kavro::forms

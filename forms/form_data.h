@@ -81,6 +81,17 @@ enum class Picture : std::uint8_t {
     AboutIcon,      // the dialog's window icon
 };
 
+// Whether a picture is an icon: drawn in the sizes a system draws icons
+// (32 pixels on a control, at 96 dpi), each size its own drawing, rather
+// than one picture scaled to its box.
+constexpr bool IsIcon(Picture picture) {
+    return picture == Picture::Chip || picture == Picture::BarChart ||
+           picture == Picture::AboutIcon;
+}
+
+// An icon's size on a control, in pixels at 96 dpi.
+inline constexpr int ControlIconPixels = 32;
+
 enum class Kind : std::uint8_t {
     PushButton,
     GraphicalButton,  // a picture centred on a face of its background colour

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "forms/fonts.h"
 #include "forms/form_data.h"
 
 namespace kavro::forms::frm_about {
@@ -63,7 +64,7 @@ inline constexpr std::array Controls{
             .kind = Kind::Label,
             .place = {2880, 120, 2775, 495},
             .caption = "Information",
-            .font = {"BrushScript BT", 18, false},
+            .font = {ScriptFace, 18, false},
             .background = LightBlue,
             .align = Align::Centre},
     Control{.name = "Frame1",

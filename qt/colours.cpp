@@ -29,4 +29,27 @@ QColor ReadableOn(const QColor& text, const QColor& background, double contrast)
     return QColor(readable.red, readable.green, readable.blue);
 }
 
+QColor ToQColor(const forms::Colour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+void ApplyColours(QWidget& widget, const forms::Colour& background, const forms::Colour& text,
+                  QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole) {
+    using Source = forms::Colour::Source;
+    if (background.source == Source::Fixed) {
+        widget.setAutoFillBackground(backgroundRole == QPalette::Window);
+        SetColour(widget, backgroundRole, ToQColor(background));
+    }
+    // Both of the scheme's own: its pair reads as it is.
+    if (background.source != Source::Fixed && text.source == Source::Default) return;
+    const QPalette& palette = widget.palette();
+    const QPalette::ColorRole schemeRole = text.source == Source::SystemHighlightText ? QPalette::HighlightedText
+                                           : text.source == Source::SystemWindow    ? QPalette::Base
+                                                                                    : textRole;
+    const QColor schemeText = palette.color(schemeRole);
+    const forms::Rgb8 shown =
+        forms::TextColour(text, ToRgb8(palette.color(backgroundRole)), ToRgb8(schemeText));
+    SetColour(widget, textRole, QColor(shown.red, shown.green, shown.blue));
+}
+
 }  // namespace kavro

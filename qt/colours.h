@@ -1,11 +1,13 @@
-// Colours in Qt's terms: a palette role set on one widget, and the shared
-// contrast rule of forms/contrast.h on QColor.
+// Colours in Qt's terms: a palette role set on one widget, a control's
+// colours from the window data, and the shared rules of forms/contrast.h on
+// QColor.
 #pragma once
 
 #include <QColor>
 #include <QPalette>
 
 #include "forms/contrast.h"
+#include "forms/form_data.h"
 
 class QWidget;
 
@@ -20,5 +22,14 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // else black or white, whichever reads better.
 QColor ReadableOn(const QColor& text, const QColor& background,
                   double contrast = forms::TextContrast);
+
+// A colour the data fixes, as Qt's.
+QColor ToQColor(const forms::Colour& colour);
+
+// Gives a widget the data's background and text colours in the palette roles
+// it paints them with. The text takes forms::TextColour on the background
+// shown, so a scheme's text never lands unreadable on a fixed background.
+void ApplyColours(QWidget& widget, const forms::Colour& background, const forms::Colour& text,
+                  QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole);
 
 }  // namespace kavro

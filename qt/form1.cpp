@@ -20,6 +20,7 @@
 #include "qt/form_widgets.h"
 #include "qt/frm_about.h"
 #include "qt/look.h"
+#include "qt/pictures.h"
 #include "qt/window_placement.h"
 
 namespace form1 = kavro::forms::form1;

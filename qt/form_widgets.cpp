@@ -3,28 +3,23 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "forms/announcements.h"
+#include "forms/fonts.h"
 #include "forms/units.h"
-#include "qt/classic_style.h"
 #include "qt/colours.h"
 #include "qt/fonts.h"
+#include "qt/list_box.h"
 #include "qt/look.h"
+#include "qt/picture_label.h"
 #include "qt/pictures.h"
 #include "qt/window_manager_hints.h"
 
 namespace kavro {
 namespace {
-
-QColor ToQColor(const forms::Colour& colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 Qt::Alignment ToQAlignment(forms::Align align) {
     switch (align) {
@@ -38,47 +33,6 @@ Qt::Alignment ToQAlignment(forms::Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QIcon IconOf(forms::Picture picture) {
-    switch (picture) {
-        case forms::Picture::Chip:
-            return pictures::ChipIcon();
-        case forms::Picture::BarChart:
-            return pictures::BarChartIcon();
-        case forms::Picture::AboutIcon:
-            return pictures::AboutIcon();
-        default:
-            return {};
-    }
-}
-
-// Background and text colours. A fixed background with the default text
-// colour gets black text, as on the light scheme the layout was made for,
-// so that it stays readable under a dark scheme. Frames show their caption
-// in the text colour.
-void ApplyColours(QWidget& widget, const forms::Colour& background, const forms::Colour& foreground,
-                  QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole) {
-    using Source = forms::Colour::Source;
-    if (background.source == Source::Fixed) {
-        widget.setAutoFillBackground(backgroundRole == QPalette::Window);
-        SetColour(widget, backgroundRole, ToQColor(background));
-    }
-    switch (foreground.source) {
-        case Source::Fixed:
-            SetColour(widget, textRole, ToQColor(foreground));
-            break;
-        case Source::SystemHighlightText:
-            SetColour(widget, textRole,
-                      ReadableOn(widget.palette().color(QPalette::HighlightedText),
-                                 widget.palette().color(backgroundRole)));
-            break;
-        case Source::Default:
-            if (background.source == Source::Fixed) SetColour(widget, textRole, Qt::black);
-            break;
-        case Source::SystemWindow:
-            break;
-    }
-}
-
 QWidget* CreateButton(QWidget* parent, const forms::Control& control) {
     auto* button = new QPushButton(FromUtf8(control.caption), parent);
     // Enter presses the focused button, as in every dialog.
@@ -86,7 +40,7 @@ QWidget* CreateButton(QWidget* parent, const forms::Control& control) {
     if (control.role != forms::Role::None) button->setDefault(true);
     if (control.kind == forms::Kind::GraphicalButton) {
         button->setIcon(IconOf(control.picture));
-        button->setIconSize(QSize(32, 32));
+        button->setIconSize(QSize(forms::ControlIconPixels, forms::ControlIconPixels));
         ApplyColours(*button, control.background, control.foreground, QPalette::Button,
                      QPalette::ButtonText);
     }
@@ -122,54 +76,11 @@ QWidget* CreateFrame(QWidget* parent, const forms::Control& control) {
     return frame;
 }
 
-// A list box that marks the focus as clearly as a push button does: a ring
-// just inside its frame, over the rows, while it has the focus.
-class ListBox : public QListWidget {
-  public:
-    using QListWidget::QListWidget;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        QListWidget::paintEvent(event);
-        if (!hasFocus()) return;
-        QPainter painter(viewport());
-        painter.setPen(QPen(FocusRingColour(palette(), QPalette::Base), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        QListWidget::focusInEvent(event);
-        viewport()->update();
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        QListWidget::focusOutEvent(event);
-        viewport()->update();
-    }
-};
-
 QWidget* CreateListBox(QWidget* parent, const forms::Control& control) {
     auto* list = new ListBox(parent);
     ApplyColours(*list, control.background, control.foreground, QPalette::Base, QPalette::Text);
     return list;
 }
-
-// A picture that follows its window to screens of other scales.
-class PictureLabel : public QLabel {
-  public:
-    PictureLabel(QWidget* parent, forms::Picture picture) : QLabel(parent), picture_(picture) {
-        setPixmap(PictureAt(picture_, parent->devicePixelRatioF()));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPixmap shown = pixmap();
-        if (SuitPictureToScreen(shown, picture_, devicePixelRatioF())) setPixmap(shown);
-        QLabel::paintEvent(event);
-    }
-
-  private:
-    forms::Picture picture_;
-};
 
 // An image control or a picture box: a picture inside a sunken border.
 QWidget* CreatePicture(QWidget* parent, const forms::Control& control) {
@@ -216,36 +127,6 @@ void Place(QWidget& widget, const forms::Control& control) {
 }
 
 }  // namespace
-
-QPixmap PictureAt(forms::Picture picture, qreal ratio) {
-    switch (picture) {
-        case forms::Picture::Background:
-            return pictures::Background(ratio);
-        case forms::Picture::Logo:
-            return pictures::Logo(ratio);
-        case forms::Picture::ProcessorCard:
-            return pictures::ProcessorCard(ratio);
-        case forms::Picture::Chip:
-            return pictures::Chip32(ratio);
-        case forms::Picture::Chart:
-            return pictures::Chart(ratio);
-        case forms::Picture::BarChart:
-        case forms::Picture::AboutIcon:
-        case forms::Picture::None:
-            break;
-    }
-    return {};
-}
-
-bool SuitPictureToScreen(QPixmap& shown, forms::Picture picture, qreal screenRatio) {
-    if (!shown.isNull() && shown.devicePixelRatio() == pictures::PictureRatioFor(screenRatio)) {
-        return false;
-    }
-    QPixmap chosen = PictureAt(picture, screenRatio);
-    if (chosen.isNull()) return false;  // an icon, or no picture
-    shown = std::move(chosen);
-    return true;
-}
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -295,6 +176,7 @@ FormControls CreateControls(QWidget& window, const forms::Window& form) {
             widget->setAccessibleDescription(FromUtf8(description));
         controls.Add(widget);
         if (control.tabIndex >= 0) tabOrder.push_back(&control);
+        if (forms::NarrowsToFit(control)) TightenToFit(*qobject_cast<QLabel*>(widget));
     }
     std::sort(
         tabOrder.begin(), tabOrder.end(),
@@ -304,24 +186,6 @@ FormControls CreateControls(QWidget& window, const forms::Window& form) {
     }
     if (!tabOrder.empty()) widgetOf(tabOrder.front()->name)->setFocus();
     return controls;
-}
-
-void PaintLines(QPainter& painter, const forms::Window& form) {
-    for (const forms::Line& line : form.lines) {
-        // A line one or more pixels wide, growing downwards and rightwards
-        // from its twips position.
-        const QPoint from(forms::TwipsToPixels(line.x1), forms::TwipsToPixels(line.y1));
-        const QPoint to(forms::TwipsToPixels(line.x2), forms::TwipsToPixels(line.y2));
-        const bool horizontal = from.y() == to.y();
-        const QSize size = horizontal ? QSize(to.x() - from.x() + 1, line.pixelWidth)
-                                      : QSize(line.pixelWidth, to.y() - from.y() + 1);
-        painter.fillRect(QRect(from, size), ToQColor(line.colour));
-    }
-    painter.setBrush(Qt::NoBrush);
-    for (const forms::Outline& outline : form.outlines) {
-        painter.setPen(QPen(ToQColor(outline.colour), 0));
-        painter.drawRect(ToPixels(outline.place).adjusted(0, 0, -1, -1));
-    }
 }
 
 }  // namespace kavro

@@ -1,21 +1,20 @@
 // Turns the window data of forms/ into Qt widgets: one widget per control,
 // made in the table's order (later ones lie above earlier ones), placed by
-// TwipsToPixels, with its caption, font, colours, tooltip and tab order.
+// TwipsToPixels, with its caption, font, colours (qt/colours.h), tooltip and
+// tab order. Its own widget classes are in qt/list_box.h and
+// qt/picture_label.h; the lines are drawn by qt/form_lines.h.
 //
 // Data flow: forms::Window -> SetUpWindow (title, fixed size, icon, colour)
 //            -> CreateControls (the widgets, by name) -> the window class,
 //            which keeps the ones its handlers use.
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <string_view>
 #include <vector>
 
 #include "forms/form_data.h"
-
-class QPainter;
 
 namespace kavro {
 
@@ -46,17 +45,6 @@ void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type
 
 // Makes every control of `form` on `window` and sets the Tab order.
 FormControls CreateControls(QWidget& window, const forms::Window& form);
-
-// Draws the window's lines and outlines, which lie below its controls.
-void PaintLines(QPainter& painter, const forms::Window& form);
-
-// The picture of the data at a device pixel ratio; empty for an icon.
-QPixmap PictureAt(forms::Picture picture, qreal ratio);
-
-// Chooses `shown` again when it does not suit a screen of `screenRatio`: a
-// window moved to an output of another scale gets the sharp picture there.
-// Called at paint time. True when it changed.
-bool SuitPictureToScreen(QPixmap& shown, forms::Picture picture, qreal screenRatio);
 
 // A rectangle given in twips, in Qt's device-independent pixels.
 QRect ToPixels(const forms::TwipsRect& place);

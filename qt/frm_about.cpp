@@ -16,6 +16,7 @@
 #include "launcher/sys_info_launcher.h"
 #include "qt/accessibility.h"
 #include "qt/fonts.h"
+#include "qt/form_lines.h"
 #include "qt/form_widgets.h"
 #include "qt/look.h"
 #include "qt/system_bell.h"
@@ -54,10 +55,6 @@ void frmAbout::CreateControls() {
     const kavro::FormControls controls = kavro::CreateControls(*this, frm_about::Form);
     cmdOK = controls.Get<QPushButton>(frm_about::cmdOK);
     cmdSysInfo = controls.Get<QPushButton>(frm_about::cmdSysInfo);
-    // Where a substitute face runs wider than the designed one, the long
-    // texts are set a little tighter rather than cut off.
-    kavro::TightenToFit(*controls.Get<QLabel>(frm_about::Label2));
-    kavro::TightenToFit(*controls.Get<QLabel>(frm_about::Label7));
     // The addresses can be selected and copied, and Tab reaches them after
     // the buttons.
     auto* resultsAddress = controls.Get<QLabel>(frm_about::Label4);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <utility>
 
 namespace kavro::pictures {
 namespace {
@@ -42,8 +43,6 @@ QIcon ChipIcon() {
         {":/chip_16.png", ":/chip_32.png", ":/chip_48.png", ":/chip_64.png", ":/chip_96.png"});
 }
 
-QPixmap Chip32(qreal ratio) { return AtRatio(":/chip_32.png", ":/chip_64.png", ratio); }
-
 QPixmap Background(qreal ratio) {
     return AtRatio(":/background.bmp", ":/background@2x.jpg", ratio);
 }
@@ -63,3 +62,51 @@ QPixmap Chart(qreal ratio) { return AtRatio(":/chart.jpg", ":/chart@2x.jpg", rat
 QIcon AboutIcon() { return IconOf({":/about_16.png", ":/about_32.png", ":/about_32@2x.png"}); }
 
 }  // namespace kavro::pictures
+
+namespace kavro {
+
+QIcon IconOf(forms::Picture picture) {
+    switch (picture) {
+        case forms::Picture::Chip:
+            return pictures::ChipIcon();
+        case forms::Picture::BarChart:
+            return pictures::BarChartIcon();
+        case forms::Picture::AboutIcon:
+            return pictures::AboutIcon();
+        default:
+            return {};
+    }
+}
+
+QPixmap PictureAt(forms::Picture picture, qreal ratio) {
+    if (forms::IsIcon(picture)) {
+        // The icon's own drawing at the size, or at twice it where the
+        // screen has the pixels, as every other picture is chosen.
+        const QSize size(forms::ControlIconPixels, forms::ControlIconPixels);
+        return IconOf(picture).pixmap(size, pictures::PictureRatioFor(ratio));
+    }
+    switch (picture) {
+        case forms::Picture::Background:
+            return pictures::Background(ratio);
+        case forms::Picture::Logo:
+            return pictures::Logo(ratio);
+        case forms::Picture::ProcessorCard:
+            return pictures::ProcessorCard(ratio);
+        case forms::Picture::Chart:
+            return pictures::Chart(ratio);
+        default:
+            return {};
+    }
+}
+
+bool SuitPictureToScreen(QPixmap& shown, forms::Picture picture, qreal screenRatio) {
+    if (!shown.isNull() && shown.devicePixelRatio() == pictures::PictureRatioFor(screenRatio)) {
+        return false;
+    }
+    QPixmap chosen = PictureAt(picture, screenRatio);
+    if (chosen.isNull()) return false;  // no picture
+    shown = std::move(chosen);
+    return true;
+}
+
+}  // namespace kavro

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "forms/form_data.h"
+
 namespace kavro::pictures {
 
 // The ratio of the picture drawn on a screen of `screenRatio`: 1, or 2 from
@@ -18,7 +20,6 @@ namespace kavro::pictures {
 qreal PictureRatioFor(qreal screenRatio);
 
 QIcon ChipIcon();  // 16, 32 and 48 px, and larger for high-DPI screens
-QPixmap Chip32(qreal ratio = 1);
 QPixmap Background(qreal ratio = 1);
 QPixmap Logo(qreal ratio = 1);
 QPixmap ProcessorCard(qreal ratio = 1);
@@ -27,3 +28,20 @@ QPixmap Chart(qreal ratio = 1);
 QIcon AboutIcon();  // 16 and 32 px, and 64 for 32 at ratio 2
 
 }  // namespace kavro::pictures
+
+namespace kavro {
+
+// The icon of a picture the data shows as one (forms::IsIcon); empty for any
+// other.
+QIcon IconOf(forms::Picture picture);
+
+// The data's picture at a device pixel ratio: an icon at its size on a
+// control, any other picture at its own size.
+QPixmap PictureAt(forms::Picture picture, qreal ratio);
+
+// Chooses `shown` again when it does not suit a screen of `screenRatio`: a
+// window moved to an output of another scale gets the sharp picture there.
+// Called at paint time. True when it changed.
+bool SuitPictureToScreen(QPixmap& shown, forms::Picture picture, qreal screenRatio);
+
+}  // namespace kavro

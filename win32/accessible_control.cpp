@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "forms/announcements.h"
+#include "win32/handles.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32 {
@@ -28,8 +29,8 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // IEnumVARIANT.
 class CorrectedAccessible final : public IAccessible, public IOleWindow {
   public:
-    CorrectedAccessible(IAccessible* standard, const Corrections& corrections)
-        : standard_(standard), corrections_(corrections) {}
+    CorrectedAccessible(ComPtr<IAccessible> standard, const Corrections& corrections)
+        : standard_(std::move(standard)), corrections_(corrections) {}
     CorrectedAccessible(const CorrectedAccessible&) = delete;
     CorrectedAccessible& operator=(const CorrectedAccessible&) = delete;
 
@@ -50,14 +51,11 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
 
     // IOleWindow: the control's window, as the system's object knows it.
     HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
-        IOleWindow* standardWindow = nullptr;
-        if (FAILED(standard_->QueryInterface(__uuidof(IOleWindow),
-                                             reinterpret_cast<void**>(&standardWindow)))) {
+        ComPtr<IOleWindow> standardWindow;
+        if (FAILED(standard_->QueryInterface(__uuidof(IOleWindow), standardWindow.put_void()))) {
             return E_FAIL;
         }
-        const HRESULT result = standardWindow->GetWindow(window);
-        standardWindow->Release();
-        return result;
+        return standardWindow->GetWindow(window);
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
@@ -90,10 +88,10 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
         if (!corrections_.name.empty()) return Answer(corrections_.name, name);
         const HRESULT result = standard_->get_accName(child, name);
         if (!corrections_.nameSpoken || FAILED(result) || *name == nullptr) return result;
-        const std::wstring spoken =
-            Widen(forms::SpokenText(Narrow(std::wstring_view(*name, SysStringLen(*name)))));
-        SysFreeString(*name);
-        return Answer(spoken, name);
+        const UniqueBstr standardName(*name);
+        return Answer(Widen(forms::SpokenText(Narrow(
+                          std::wstring_view(standardName.get(), SysStringLen(standardName.get()))))),
+                      name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         if (!IsSelf(child) || corrections_.description.empty()) {
@@ -167,7 +165,7 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
     }
 
   private:
-    ~CorrectedAccessible() { standard_->Release(); }
+    ~CorrectedAccessible() = default;
 
     static HRESULT Answer(const std::wstring& text, BSTR* answer) {
         if (answer == nullptr) return E_INVALIDARG;
@@ -175,7 +173,7 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
         return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
-    IAccessible* standard_;
+    ComPtr<IAccessible> standard_;
     Corrections corrections_;
     std::atomic<ULONG> references_{1};
 };
@@ -184,10 +182,10 @@ LRESULT CALLBACK AnswerGetObject(HWND control, UINT message, WPARAM wParam, LPAR
                                  DWORD_PTR data) {
     auto* corrections = reinterpret_cast<Corrections*>(data);
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        IAccessible* standard = nullptr;
+        ComPtr<IAccessible> standard;
         if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                                reinterpret_cast<void**>(&standard)))) {
-            auto* corrected = new CorrectedAccessible(standard, *corrections);
+                                                standard.put_void()))) {
+            auto* corrected = new CorrectedAccessible(std::move(standard), *corrections);
             // The result holds its own reference to the object.
             const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam,
                                                      static_cast<IAccessible*>(corrected));

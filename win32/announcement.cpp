@@ -7,6 +7,8 @@
 
 #include <bit>
 
+#include "win32/handles.h"
+
 namespace kavro::win32 {
 namespace {
 
@@ -48,16 +50,12 @@ const UiAutomation& Functions() {
 bool RaiseNotification(HWND window, const std::wstring& text) {
     const UiAutomation& uia = Functions();
     if (uia.hostProvider == nullptr || uia.raiseNotification == nullptr) return false;
-    IUnknown* provider = nullptr;
-    if (FAILED(uia.hostProvider(window, &provider)) || provider == nullptr) return false;
-    BSTR message = SysAllocString(text.c_str());
-    BSTR activity = SysAllocString(L"KAVRO run");
-    const HRESULT raised =
-        uia.raiseNotification(provider, ActionCompleted, ImportantMostRecent, message, activity);
-    SysFreeString(activity);
-    SysFreeString(message);
-    provider->Release();
-    return SUCCEEDED(raised);
+    ComPtr<IUnknown> provider;
+    if (FAILED(uia.hostProvider(window, provider.put())) || !provider) return false;
+    const UniqueBstr message(SysAllocString(text.c_str()));
+    const UniqueBstr activity(SysAllocString(L"KAVRO run"));
+    return SUCCEEDED(uia.raiseNotification(provider.get(), ActionCompleted, ImportantMostRecent,
+                                           message.get(), activity.get()));
 }
 
 // Far from the ids of the windows' own controls.
@@ -76,11 +74,11 @@ constexpr long Assertive = 2;
 
 // The system's annotation service, or null where there is none or no COM on
 // this thread.
-IAccPropServices* AnnotationService() {
-    IAccPropServices* services = nullptr;
+ComPtr<IAccPropServices> AnnotationService() {
+    ComPtr<IAccPropServices> services;
     if (FAILED(CoCreateInstance(AccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
-                                AccPropServicesInterface, reinterpret_cast<void**>(&services)))) {
-        return nullptr;
+                                AccPropServicesInterface, services.put_void()))) {
+        return {};
     }
     return services;
 }
@@ -88,23 +86,21 @@ IAccPropServices* AnnotationService() {
 // Marks the region as a live one for UI Automation's view of the window;
 // without the service it stays a text whose changes are told.
 void MarkLive(HWND region) {
-    IAccPropServices* services = AnnotationService();
-    if (services == nullptr) return;
+    const ComPtr<IAccPropServices> services = AnnotationService();
+    if (!services) return;
     VARIANT live{};
     live.vt = VT_I4;
     live.lVal = Assertive;
     services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                           LiveSettingProperty, live);
-    services->Release();
 }
 
 // The annotation goes with the window, as the service asks.
 void UnmarkLive(HWND region) {
-    IAccPropServices* services = AnnotationService();
-    if (services == nullptr) return;
+    const ComPtr<IAccPropServices> services = AnnotationService();
+    if (!services) return;
     MSAAPROPID property = LiveSettingProperty;
     services->ClearHwndProps(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
-    services->Release();
 }
 
 // Whatever a tool asks of the live region tells its window that a reader has

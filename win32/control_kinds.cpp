@@ -82,9 +82,4 @@ DWORD WindowExStyle(const forms::Window& window) {
            (window.taskbarButton ? WS_EX_APPWINDOW : 0);
 }
 
-bool IsIconPicture(forms::Picture picture) {
-    return picture == forms::Picture::Chip || picture == forms::Picture::BarChart ||
-           picture == forms::Picture::AboutIcon;
-}
-
 }  // namespace kavro::win32

@@ -32,7 +32,4 @@ std::string_view WindowText(const forms::Control& control);
 DWORD WindowStyle(const forms::Window& window);
 DWORD WindowExStyle(const forms::Window& window);
 
-// Pictures drawn as icons (with their own transparency), not bitmaps.
-bool IsIconPicture(forms::Picture picture);
-
 }  // namespace kavro::win32

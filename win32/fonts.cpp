@@ -8,8 +8,6 @@
 namespace kavro::win32 {
 namespace {
 
-constexpr std::string_view ScriptFace = "BrushScript BT";
-
 bool SystemHasFace(const std::wstring& face) {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
@@ -46,14 +44,14 @@ std::wstring ChooseFace(std::string_view face, const FaceAvailable& available) {
     // A face with no substitute on this system: the interface font, which
     // every system has in some form, for a script face; the face itself,
     // which GDI maps to its nearest, for any other.
-    return face == ScriptFace ? ChooseFace(forms::DefaultFont.face, available) : wide;
+    return face == forms::ScriptFace ? ChooseFace(forms::DefaultFont.face, available) : wide;
 }
 
 std::wstring FaceToUse(std::string_view face) { return ChooseFace(face, SystemHasFace); }
 
 UniqueFont MakeFont(const forms::Font& font, UINT dpi, int width) {
     const std::wstring face = FaceToUse(font.face);
-    const bool script = font.face == ScriptFace && face != Widen(forms::DefaultFont.face);
+    const bool script = font.face == forms::ScriptFace && face != Widen(forms::DefaultFont.face);
     // The family tells GDI what to fall back to where the face is missing;
     // TrueType is asked for, as it scales to every size and narrows.
     const BYTE family = script ? FF_SCRIPT : forms::IsSerifFace(font.face) ? FF_ROMAN : FF_SWISS;

@@ -49,7 +49,7 @@ SIZE FrameSize(HWND window, const forms::Window& data, UINT dpi) {
 UniqueFont FittedFont(const forms::Control& data, const forms::Font& wanted, HWND control,
                       UINT dpi) {
     UniqueFont font = MakeFont(wanted, dpi);
-    if (data.kind != forms::Kind::Label || !data.wordWrap) return font;
+    if (!forms::NarrowsToFit(data)) return font;
     // Where the system's face for a font of the design is wider than the
     // design's (Wine's stand-in for "MS Sans Serif" is), a wrapped text
     // would lose its last lines: its letters are narrowed, as far as the

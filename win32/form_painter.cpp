@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "forms/contrast.h"
-#include "win32/control_kinds.h"
+#include "forms/lines.h"
+#include "win32/colours.h"
 #include "win32/form_layout.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
@@ -15,8 +15,6 @@ namespace {
 
 using forms::Kind;
 
-// The size of an icon drawn on a control: 32 pixels at 96 dpi.
-constexpr int ControlIconPixels = 32;
 // DrawEdge's sunken and raised edges are two pixels wide.
 constexpr int EdgeWidth = 2;
 // A picture whose box is within this many pixels of its size is shown at its
@@ -27,44 +25,7 @@ int Scaled(int pixels, UINT dpi) {
     return MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
-forms::Rgb8 ToRgb8(COLORREF colour) {
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
-
 }  // namespace
-
-bool HighContrastOn() {
-    HIGHCONTRASTW scheme{};
-    scheme.cbSize = sizeof(scheme);
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(scheme), &scheme, 0) != FALSE &&
-           (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
-COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback) {
-    switch (colour.source) {
-        case forms::Colour::Source::Fixed:
-            // A high-contrast scheme is followed throughout, as Windows asks.
-            if (HighContrastOn()) return fallback;
-            return RGB(colour.red, colour.green, colour.blue);
-        case forms::Colour::Source::SystemWindow:
-            return GetSysColor(COLOR_WINDOW);
-        case forms::Colour::Source::SystemHighlightText:
-            return GetSysColor(COLOR_HIGHLIGHTTEXT);
-        case forms::Colour::Source::Default:
-            break;
-    }
-    return fallback;
-}
-
-COLORREF TextColour(const forms::Colour& text, COLORREF background, COLORREF systemText) {
-    // The window data's own pairs of colours read as they were chosen.
-    if (text.source == forms::Colour::Source::Fixed && !HighContrastOn()) {
-        return ResolveColour(text, systemText);
-    }
-    const forms::Rgb8 readable =
-        forms::ReadableOn(ToRgb8(ResolveColour(text, systemText)), ToRgb8(background));
-    return RGB(readable.red, readable.green, readable.blue);
-}
 
 void FormPainter::LoadPictures(UINT dpi) {
     bitmaps_.clear();
@@ -74,9 +35,9 @@ void FormPainter::LoadPictures(UINT dpi) {
     }
     for (const forms::Control& control : data_.controls) {
         if (control.picture == forms::Picture::None) continue;
-        if (IsIconPicture(control.picture)) {
+        if (forms::IsIcon(control.picture)) {
             icons_[control.picture] =
-                LoadPictureIcon(control.picture, Scaled(ControlIconPixels, dpi));
+                LoadPictureIcon(control.picture, Scaled(forms::ControlIconPixels, dpi));
         } else {
             bitmaps_[control.picture] = LoadPictureBitmap(control.picture, dpi);
         }
@@ -142,31 +103,19 @@ void FormPainter::PaintBackground(HDC dc, const RECT& area, UINT dpi) {
 
 void FormPainter::PaintWindow(HDC dc, const RECT& client, UINT dpi) {
     PaintBackground(dc, client, dpi);
-    const int scale = std::max(1, MulDiv(1, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+    const auto fill = [&](const forms::PixelRect& band, COLORREF colour) {
+        const RECT area{band.left, band.top, band.left + band.width, band.top + band.height};
+        FillRect(dc, &area, Brush(colour));
+    };
+    const COLORREF defaultColour = GetSysColor(COLOR_WINDOWTEXT);
     for (const forms::Line& line : data_.lines) {
-        const int width = line.pixelWidth * scale;
-        const int x1 = TwipsToPixels(line.x1, dpi);
-        const int y1 = TwipsToPixels(line.y1, dpi);
-        const int x2 = TwipsToPixels(line.x2, dpi);
-        const int y2 = TwipsToPixels(line.y2, dpi);
-        const HBRUSH brush = Brush(ResolveColour(line.colour, GetSysColor(COLOR_WINDOWTEXT)));
-        if (y1 == y2) {
-            const RECT band{std::min(x1, x2), y1, std::max(x1, x2), y1 + width};
-            FillRect(dc, &band, brush);
-        } else if (x1 == x2) {
-            const RECT band{x1, std::min(y1, y2), x1 + width, std::max(y1, y2)};
-            FillRect(dc, &band, brush);
+        if (const auto band = forms::LineBand(line, static_cast<int>(dpi))) {
+            fill(*band, ResolveColour(line.colour, defaultColour));
         }
     }
     for (const forms::Outline& outline : data_.outlines) {
-        const int x = TwipsToPixels(outline.place.left, dpi);
-        const int y = TwipsToPixels(outline.place.top, dpi);
-        RECT box{x, y, x + TwipsToPixels(outline.place.width, dpi),
-                 y + TwipsToPixels(outline.place.height, dpi)};
-        const HBRUSH brush = Brush(ResolveColour(outline.colour, GetSysColor(COLOR_WINDOWTEXT)));
-        for (int i = 0; i < scale; ++i) {
-            FrameRect(dc, &box, brush);
-            InflateRect(&box, -1, -1);
+        for (const forms::PixelRect& side : forms::OutlineBands(outline, static_cast<int>(dpi))) {
+            fill(side, ResolveColour(outline.colour, defaultColour));
         }
     }
 }

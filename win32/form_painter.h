@@ -1,8 +1,8 @@
 // Paints what the window data draws itself: the window's background picture
 // or colour, its lines and outlines, the pictures of image controls, the
-// faces of the picture buttons, and the frames' captions. It
-// owns the GDI objects this takes (brushes, bitmaps, icons), made once per
-// colour and once per DPI.
+// faces of the picture buttons, and the frames' captions, in the colours
+// win32/colours.h chooses. It owns the GDI objects this takes (brushes,
+// bitmaps, icons), made once per colour and once per DPI.
 #pragma once
 
 #include <windows.h>
@@ -14,19 +14,6 @@
 #include "win32/pictures.h"
 
 namespace kavro::win32 {
-
-// Whether the user runs a high-contrast scheme: the windows then show the
-// scheme's colours throughout, and no texture behind their texts.
-bool HighContrastOn();
-
-// The colour shown for `colour`, or `fallback` where it is the default or a
-// high-contrast scheme is on.
-COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback);
-
-// The colour of a text on `background`: the window data's own where it
-// fixes one, else the system's (`systemText`), which gives way to black or
-// white where it would not read on a background the data fixes.
-COLORREF TextColour(const forms::Colour& text, COLORREF background, COLORREF systemText);
 
 class FormPainter {
   public:

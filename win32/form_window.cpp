@@ -3,12 +3,9 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
-#include "forms/announcements.h"
-#include "win32/accessible_control.h"
 #include "win32/control_kinds.h"
 #include "win32/form_layout.h"
 #include "win32/program.h"
@@ -100,6 +97,11 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
         HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
+        case WM_PRINTCLIENT:
+            // Drawn into another device context (a thumbnail, a capture):
+            // the same painting as on the screen.
+            PaintClient(reinterpret_cast<HDC>(wParam));
+            return 0;
         HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
         HANDLE_MSG(hwnd, WM_CTLCOLOREDIT, OnCtlColor);
         HANDLE_MSG(hwnd, WM_CTLCOLORLISTBOX, OnCtlColor);
@@ -128,10 +130,10 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT FormWindow::OnGetDefId() {
     // Enter presses the focused button, else the window's default.
-    const ControlState* focused = Find(GetFocus());
+    const ControlTable::Entry* focused = controls_.Find(GetFocus());
     if (focused != nullptr &&
         (focused->data->kind == Kind::PushButton || focused->data->kind == Kind::GraphicalButton)) {
-        return MAKELRESULT(IdOf(*focused), DC_HASDEFID);
+        return MAKELRESULT(controls_.IdOf(*focused), DC_HASDEFID);
     }
     const std::optional<forms::ControlRef> button =
         forms::ButtonForKey(data_, forms::DialogKey::Enter);
@@ -142,70 +144,17 @@ LRESULT FormWindow::OnGetDefId() {
 BOOL FormWindow::OnCreate(HWND hwnd, LPCREATESTRUCT) {
     dpi_ = GetDpiForWindow(hwnd);
     // A window without all its controls is not made at all.
-    if (!CreateControls()) return FALSE;
-    AddTooltips();
-    SetTabOrder();
-    ApplyDpi();
-    return TRUE;
-}
-
-bool FormWindow::CreateControls() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    controls_.reserve(data_.controls.size());
-    for (const forms::Control& control : data_.controls) {
-        const ControlClass kind = ClassFor(control);
-        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
-        // Each stop its own group, so that arrow keys leave the focus alone.
-        if (control.tabIndex >= 0) style |= WS_TABSTOP | WS_GROUP;
-        const int id = FirstControlId + static_cast<int>(controls_.size());
-        const std::wstring text = Widen(WindowText(control));
-        const HWND child =
-            CreateWindowExW(kind.exStyle, kind.className, text.c_str(), style, 0, 0, 0, 0, hwnd_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        if (child == nullptr) {
-            const DWORD error = GetLastError();
-            controlFailure_ = DescribeFailure("the control " + std::string(control.name) + " (" +
-                                                  Narrow(kind.className) + ") could not be created",
-                                              error);
-            return false;
-        }
-        controls_.push_back({&control, child, control.font, {}});
-        CorrectAccessible(child, {.name = Widen(control.accessibleName),
-                                  .role = kind.role,
-                                  .description = Widen(forms::DescriptionOf(control)),
-                                  .nameSpoken = control.kind == Kind::Label});
-        if (control.kind == Kind::Frame) {
+    controlFailure_ = controls_.Create(hwnd, data_);
+    if (!controlFailure_.empty()) return FALSE;
+    for (const ControlTable::Entry& control : controls_.Entries()) {
+        if (control.data->kind == Kind::Frame) {
             // A group box, for keyboard and screen readers, that paints its
             // own colours: a themed one would take the theme's.
-            SetWindowSubclass(child, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
+            SetWindowSubclass(control.hwnd, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
         }
     }
-    return true;
-}
-
-void FormWindow::AddTooltips() {
-    if (!tooltips_.Create(hwnd_)) return;
-    for (const ControlState& control : controls_) {
-        if (!control.data->tooltip.empty()) tooltips_.Add(control.hwnd, control.data->tooltip);
-    }
-}
-
-void FormWindow::SetTabOrder() {
-    // The dialog manager tabs through the controls in their stacking order,
-    // so the Tab stops go on top, in tab order. The others keep the order of
-    // the table below them: a later one lies above an earlier one.
-    std::vector<const ControlState*> order;
-    for (const ControlState& control : controls_) {
-        if (control.data->tabIndex >= 0) order.push_back(&control);
-    }
-    std::ranges::sort(order, {}, [](const ControlState* c) { return c->data->tabIndex; });
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        if (it->data->tabIndex < 0) order.push_back(&*it);
-    }
-    for (const ControlState* control : order) {
-        SetWindowPos(control->hwnd, HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    ApplyDpi();
+    return TRUE;
 }
 
 void FormWindow::ApplyDpi() {
@@ -214,13 +163,7 @@ void FormWindow::ApplyDpi() {
     const SIZE frame = FrameSize(hwnd_, data_, dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    LayOut();
-    // After the layout: a wrapped text's font is fitted to its box.
-    for (ControlState& control : controls_) {
-        UniqueFont font = FittedFont(*control.data, control.font, control.hwnd, dpi_);
-        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        control.handle = std::move(font);
-    }
+    controls_.LayOut(data_, dpi_);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -233,14 +176,6 @@ void FormWindow::SetWindowIcons() {
     smallIcon_ = std::move(newSmall);
 }
 
-void FormWindow::LayOut() {
-    for (const ControlState& control : controls_) {
-        const RECT place = ControlRect(data_, *control.data, dpi_);
-        SetWindowPos(control.hwnd, nullptr, place.left, place.top, place.right - place.left,
-                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
 void FormWindow::OnCommand(HWND, int id, HWND, UINT code) {
     if (id == IDCANCEL || id == IDOK) {
         // Esc and Enter from the dialog manager.
@@ -250,10 +185,9 @@ void FormWindow::OnCommand(HWND, int id, HWND, UINT code) {
         return;
     }
     if (code != BN_CLICKED) return;
-    const int index = id - FirstControlId;
-    if (index < 0 || index >= static_cast<int>(controls_.size())) return;
-    const auto position = static_cast<std::size_t>(index);
-    ControlClicked({position, controls_[position].data->name});
+    if (const std::optional<forms::ControlRef> control = controls_.ControlOfId(id)) {
+        ControlClicked(*control);
+    }
 }
 
 BOOL FormWindow::OnEraseBkgnd(HWND, HDC) {
@@ -263,13 +197,17 @@ BOOL FormWindow::OnEraseBkgnd(HWND, HDC) {
 
 void FormWindow::OnPaint(HWND hwnd) {
     PaintScope paint(hwnd);
+    PaintClient(paint.dc());
+}
+
+void FormWindow::PaintClient(HDC dc) {
     RECT client;
-    GetClientRect(hwnd, &client);
-    painter_.PaintWindow(paint.dc(), client, dpi_);
+    GetClientRect(hwnd_, &client);
+    painter_.PaintWindow(dc, client, dpi_);
 }
 
 HBRUSH FormWindow::OnCtlColor(HWND hwnd, HDC dc, HWND child, int type) {
-    const ControlState* control = Find(child);
+    const ControlTable::Entry* control = controls_.Find(child);
     if (control != nullptr) {
         if (const HBRUSH brush = painter_.ControlColours(*control->data, dc)) return brush;
     }
@@ -279,7 +217,7 @@ HBRUSH FormWindow::OnCtlColor(HWND hwnd, HDC dc, HWND child, int type) {
 }
 
 void FormWindow::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
-    const ControlState* control = Find(item->hwndItem);
+    const ControlTable::Entry* control = controls_.Find(item->hwndItem);
     if (control == nullptr) return;
     switch (control->data->kind) {
         case Kind::GraphicalButton:
@@ -303,14 +241,13 @@ LRESULT CALLBACK FormWindow::FrameProc(HWND frame, UINT message, WPARAM wParam, 
         case WM_ERASEBKGND:
             return TRUE;
         case WM_PAINT: {
-            auto* self = reinterpret_cast<FormWindow*>(window);
             PaintScope paint(frame);
-            if (const ControlState* control = self->Find(frame)) {
-                self->painter_.PaintFrame(*control->data, frame, control->handle.get(), paint.dc(),
-                                          self->dpi_);
-            }
+            reinterpret_cast<FormWindow*>(window)->PaintFrame(frame, paint.dc());
             return 0;
         }
+        case WM_PRINTCLIENT:
+            reinterpret_cast<FormWindow*>(window)->PaintFrame(frame, reinterpret_cast<HDC>(wParam));
+            return 0;
         case WM_NCDESTROY:
             RemoveWindowSubclass(frame, FrameProc, 0);
             break;
@@ -318,6 +255,12 @@ LRESULT CALLBACK FormWindow::FrameProc(HWND frame, UINT message, WPARAM wParam, 
             break;
     }
     return DefSubclassProc(frame, message, wParam, lParam);
+}
+
+void FormWindow::PaintFrame(HWND frame, HDC dc) {
+    if (const ControlTable::Entry* control = controls_.Find(frame)) {
+        painter_.PaintFrame(*control->data, frame, control->handle.get(), dc, dpi_);
+    }
 }
 
 void FormWindow::OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized) {
@@ -330,7 +273,7 @@ void FormWindow::OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized) {
     }
     if (minimized) return;
     if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !IsChild(hwnd, lastFocus_)) {
-        lastFocus_ = FirstTabStop();
+        lastFocus_ = controls_.FirstTabStop();
     }
     if (lastFocus_ != nullptr) SetFocus(lastFocus_);
 }
@@ -351,63 +294,29 @@ void FormWindow::OnSysColorChange(HWND hwnd) {
 
 void FormWindow::OnClose(HWND) { Destroy(); }
 
-const FormWindow::ControlState* FormWindow::Find(std::string_view name) const {
-    for (const ControlState& control : controls_) {
-        if (control.data->name == name) return &control;
-    }
-    return nullptr;
-}
-
-const FormWindow::ControlState* FormWindow::Find(HWND child) const {
-    if (child == nullptr) return nullptr;
-    for (const ControlState& control : controls_) {
-        if (control.hwnd == child) return &control;
-    }
-    return nullptr;
-}
-
-int FormWindow::IdOf(const ControlState& control) const {
-    return FirstControlId + static_cast<int>(&control - controls_.data());
-}
-
 int FormWindow::ControlId(std::string_view name) const {
-    const ControlState* control = Find(name);
-    return control == nullptr ? 0 : IdOf(*control);
+    const ControlTable::Entry* control = controls_.Find(name);
+    return control == nullptr ? 0 : controls_.IdOf(*control);
 }
 
 HWND FormWindow::Control(std::string_view name) const {
-    const ControlState* control = Find(name);
+    const ControlTable::Entry* control = controls_.Find(name);
     return control == nullptr ? nullptr : control->hwnd;
 }
 
-HWND FormWindow::Control(forms::ControlRef control) const {
-    return controls_.at(control.index).hwnd;
-}
+HWND FormWindow::Control(forms::ControlRef control) const { return controls_.Hwnd(control); }
 
 HFONT FormWindow::ControlFont(std::string_view name) const {
-    const ControlState* control = Find(name);
+    const ControlTable::Entry* control = controls_.Find(name);
     return control == nullptr ? nullptr : control->handle.get();
 }
 
-HWND FormWindow::FirstTabStop() const {
-    const ControlState* first = nullptr;
-    for (const ControlState& control : controls_) {
-        if (control.data->tabIndex < 0) continue;
-        if (first == nullptr || control.data->tabIndex < first->data->tabIndex) first = &control;
-    }
-    return first == nullptr ? nullptr : first->hwnd;
-}
-
 void FormWindow::SetControlText(forms::ControlRef control, std::string_view utf8) {
-    SetWindowTextW(controls_.at(control.index).hwnd, Widen(utf8).c_str());
+    controls_.SetText(control, utf8);
 }
 
-void FormWindow::SetControlFont(forms::ControlRef reference, const forms::Font& font) {
-    ControlState& control = controls_.at(reference.index);
-    control.font = font;
-    UniqueFont made = FittedFont(*control.data, font, control.hwnd, dpi_);
-    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
-    control.handle = std::move(made);
+void FormWindow::SetControlFont(forms::ControlRef control, const forms::Font& font) {
+    controls_.SetFont(control, font, dpi_);
 }
 
 void FormWindow::BringToFront() {

@@ -1,11 +1,11 @@
 // The plumbing of a top-level window built from its table in forms/: the
-// window and its standard controls, their tooltips and tab order, and the
-// messages that reach them.
+// window itself and the messages that reach it and its controls.
 //
 // Data flow: forms::Window -> Create (window class, hidden window) ->
-//            OnCreate (controls, from control_kinds.h; tooltips, tab order)
-//            -> ApplyDpi (pictures and fonts for the DPI, form_layout.h's
-//            places) -> FormPainter paints what the window draws itself.
+//            OnCreate (ControlTable makes the controls, their tooltips and
+//            tab order) -> ApplyDpi (pictures and icons for the DPI; the
+//            table's places and fonts) -> FormPainter paints what the window
+//            draws itself, on WM_PAINT and WM_PRINTCLIENT alike.
 //            WM_DPICHANGED applies the new DPI. A click reaches
 //            ControlClicked with the control's reference, and the derived
 //            window calls its handler (Command1_Click...).
@@ -20,12 +20,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "forms/form_data.h"
+#include "win32/control_table.h"
 #include "win32/form_painter.h"
 #include "win32/handles.h"
-#include "win32/tooltips.h"
 
 // windowsx.h has no cracker for this one.
 #define HANDLE_WM_DPICHANGED(hwnd, wParam, lParam, fn) \
@@ -34,9 +33,6 @@
 namespace kavro::win32 {
 
 class Program;
-
-// Ids below this one are the dialog manager's own (IDOK, IDCANCEL).
-inline constexpr int FirstControlId = 100;
 
 class FormWindow {
   public:
@@ -91,19 +87,15 @@ class FormWindow {
     Program& program_;
 
   private:
-    struct ControlState {
-        const forms::Control* data = nullptr;
-        HWND hwnd = nullptr;
-        forms::Font font;
-        UniqueFont handle;
-    };
-
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create);
     void OnCommand(HWND hwnd, int id, HWND control, UINT code);
     BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
     void OnPaint(HWND hwnd);
+    // The client area into `dc`: for WM_PAINT, and for WM_PRINTCLIENT.
+    void PaintClient(HDC dc);
+    void PaintFrame(HWND frame, HDC dc);
     HBRUSH OnCtlColor(HWND hwnd, HDC dc, HWND child, int type);
     void OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item);
     LRESULT OnGetDefId();
@@ -113,18 +105,8 @@ class FormWindow {
 
     static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR window);
-    // False when a control could not be made: controlFailure_ says which.
-    bool CreateControls();
-    void AddTooltips();
-    void SetTabOrder();
     void ApplyDpi();
-    void LayOut();
     void SetWindowIcons();
-    const ControlState* Find(std::string_view name) const;
-    const ControlState* Find(HWND control) const;
-    int IdOf(const ControlState& control) const;
-    // The first control the Tab key stops at.
-    HWND FirstTabStop() const;
 
     const forms::Window& data_;
     HWND hwnd_ = nullptr;
@@ -133,8 +115,7 @@ class FormWindow {
     // Handlers of this window on the stack, nested ones included.
     int handlersRunning_ = 0;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-    std::vector<ControlState> controls_;
-    Tooltips tooltips_;
+    ControlTable controls_;
     HWND lastFocus_ = nullptr;
     FormPainter painter_;
     UniqueIcon bigIcon_;

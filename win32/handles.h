@@ -1,9 +1,11 @@
-// Owners for the handles the windows make: each frees its handle in exactly
-// one place, so no DeleteObject or DestroyIcon is scattered through the
-// window code. Modelled on unique_ptr: movable, not copyable.
+// Owners for the handles and objects the windows make: each frees its own in
+// exactly one place, so no DeleteObject, DestroyWindow, SysFreeString or
+// Release is scattered through the window code. Modelled on unique_ptr:
+// movable, not copyable; put() hands a function the place to fill.
 #pragma once
 
 #include <windows.h>
+#include <oleauto.h>
 
 #include <utility>
 
@@ -30,6 +32,11 @@ class UniqueHandle {
         if (handle_ != nullptr) Close{}(handle_);
         handle_ = handle;
     }
+    // For a function that hands out a new handle through a pointer.
+    Handle* put() {
+        reset();
+        return &handle_;
+    }
 
   private:
     Handle handle_ = nullptr;
@@ -41,11 +48,54 @@ struct CloseGdiObject {
 struct CloseIcon {
     void operator()(HICON icon) const { DestroyIcon(icon); }
 };
+struct CloseWindow {
+    void operator()(HWND window) const { DestroyWindow(window); }
+};
+struct CloseBstr {
+    void operator()(BSTR text) const { SysFreeString(text); }
+};
 
 using UniqueFont = UniqueHandle<HFONT, CloseGdiObject>;
 using UniqueBitmap = UniqueHandle<HBITMAP, CloseGdiObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, CloseGdiObject>;
 using UniqueIcon = UniqueHandle<HICON, CloseIcon>;
+// A window the program destroys itself, not one its parent takes along.
+using UniqueWindow = UniqueHandle<HWND, CloseWindow>;
+using UniqueBstr = UniqueHandle<BSTR, CloseBstr>;
+
+// A reference to a COM object, released once, on every road out.
+template <typename Interface>
+class ComPtr {
+  public:
+    ComPtr() = default;
+    // Takes over a reference the caller holds.
+    explicit ComPtr(Interface* object) : object_(object) {}
+    ComPtr(ComPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    ComPtr& operator=(ComPtr&& other) noexcept {
+        reset(std::exchange(other.object_, nullptr));
+        return *this;
+    }
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    ~ComPtr() { reset(); }
+
+    Interface* get() const { return object_; }
+    Interface* operator->() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    void reset(Interface* object = nullptr) {
+        if (object_ != nullptr) object_->Release();
+        object_ = object;
+    }
+    // For a function that hands out a new reference through a pointer.
+    Interface** put() {
+        reset();
+        return &object_;
+    }
+    void** put_void() { return reinterpret_cast<void**>(put()); }
+
+  private:
+    Interface* object_ = nullptr;
+};
 
 // A GDI object selected into a device context for one scope; the one it
 // replaced goes back at the end.

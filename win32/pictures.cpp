@@ -40,23 +40,6 @@ int IconResource(Picture picture) {
     }
 }
 
-// Releases a COM object on every road out.
-template <typename Interface>
-class ComRef {
-  public:
-    ComRef() = default;
-    ~ComRef() {
-        if (object_ != nullptr) object_->Release();
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-    Interface* operator->() const { return object_; }
-    Interface* get() const { return object_; }
-    Interface** out() { return &object_; }
-
-  private:
-    Interface* object_ = nullptr;
-};
 
 // The picture stored as PNG or JPEG in the resource `id`, decoded into a
 // 32-bit DIB section with its alpha premultiplied, as AlphaBlend takes it.
@@ -67,20 +50,20 @@ Bitmap DecodePicture(int id) {
     const HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
     auto* data = static_cast<BYTE*>(loaded != nullptr ? LockResource(loaded) : nullptr);
     if (data == nullptr) return {};
-    ComRef<IWICImagingFactory> factory;
-    ComRef<IWICStream> stream;
-    ComRef<IWICBitmapDecoder> decoder;
-    ComRef<IWICBitmapFrameDecode> frame;
-    ComRef<IWICFormatConverter> converter;
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(WICCreateImagingFactory_Proxy(WINCODEC_SDK_VERSION, factory.out())) ||
-        FAILED(factory->CreateStream(stream.out())) ||
+    if (FAILED(WICCreateImagingFactory_Proxy(WINCODEC_SDK_VERSION, factory.put())) ||
+        FAILED(factory->CreateStream(stream.put())) ||
         FAILED(stream->InitializeFromMemory(data, SizeofResource(module, found))) ||
         FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr,
-                                                WICDecodeMetadataCacheOnDemand, decoder.out())) ||
-        FAILED(decoder->GetFrame(0, frame.out())) ||
-        FAILED(factory->CreateFormatConverter(converter.out())) ||
+                                                WICDecodeMetadataCacheOnDemand, decoder.put())) ||
+        FAILED(decoder->GetFrame(0, frame.put())) ||
+        FAILED(factory->CreateFormatConverter(converter.put())) ||
         FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA,
                                      WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)) ||

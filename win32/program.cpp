@@ -19,7 +19,7 @@ Program::~Program() {
     form2_.reset();
     form1_.reset();
     released_.clear();
-    if (programWindow_ != nullptr) DestroyWindow(programWindow_);
+    programWindow_.reset();
 }
 
 namespace {
@@ -36,7 +36,7 @@ void Program::Release(std::unique_ptr<Window>& window) {
     if (!window) return;
     released_.push_back(std::move(window));
     // Without the program's window they stay until the program ends.
-    if (programWindow_ != nullptr) PostMessageW(programWindow_, DeleteReleasedMessage, 0, 0);
+    if (programWindow_) PostMessageW(programWindow_.get(), DeleteReleasedMessage, 0, 0);
 }
 
 void Program::DeleteReleased() {
@@ -61,12 +61,12 @@ std::string Program::CreateProgramWindow() {
         }
     }
     // Never shown: a tool window, so that it takes no place in Alt+Tab.
-    programWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, L"KAVRO", WS_POPUP, 0, 0, 0, 0,
-                                     nullptr, nullptr, instance, nullptr);
-    if (programWindow_ == nullptr) {
+    programWindow_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, L"KAVRO", WS_POPUP, 0, 0, 0,
+                                         0, nullptr, nullptr, instance, nullptr));
+    if (!programWindow_) {
         return DescribeFailure("the program's message window could not be created", GetLastError());
     }
-    SetWindowLongPtrW(programWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(programWindow_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     return {};
 }
 
@@ -85,8 +85,7 @@ LRESULT CALLBACK Program::ProgramWindowProc(HWND hwnd, UINT message, WPARAM wPar
 
 void Program::ShowMessageSoon(HWND owner, std::string text, std::string title) {
     pendingMessage_ = PendingMessage{owner, std::move(text), std::move(title)};
-    if (programWindow_ == nullptr ||
-        !PostMessageW(programWindow_, ShowPendingMessageMessage, 0, 0)) {
+    if (!programWindow_ || !PostMessageW(programWindow_.get(), ShowPendingMessageMessage, 0, 0)) {
         ShowPendingMessage();
     }
 }
@@ -157,7 +156,7 @@ void Program::ShowAbout() {
     // Alt+Tab, and outlives the main window.
     std::string failure;
     frmAbout_ = FrmAbout::Load(
-        *this, programWindow_ ? programWindow_ : (form1_ ? form1_->Hwnd() : nullptr), failure);
+        *this, programWindow_ ? programWindow_.get() : (form1_ ? form1_->Hwnd() : nullptr), failure);
     if (!frmAbout_) return Fail(failure);
     frmAbout_->Show();
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "program/program_hooks.h"
+#include "win32/handles.h"
 
 namespace kavro::win32 {
 
@@ -102,7 +103,7 @@ class Program {
     // A window of the program's own, never shown and alive as long as it is:
     // it takes the messages the program posts itself, and owns the
     // information dialog.
-    HWND programWindow_ = nullptr;
+    UniqueWindow programWindow_;
     std::optional<PendingMessage> pendingMessage_;
     std::vector<std::unique_ptr<FormWindow>> released_;
     bool mainWindowClosed_ = false;

@@ -37,6 +37,42 @@ TEST(ReadableOn, KeepsAColourThatReadsAndReplacesOneThatDoesNot) {
     }
 }
 
+// The one rule both frontends colour a text by: the data's own colour, or
+// the scheme's where it reads on what is behind it.
+TEST(TextColour, KeepsTheDataOwnColourAndTheSchemeOnlyWhereItReads) {
+    using kavro::forms::Colour;
+    constexpr Rgb8 LightBlue{185, 218, 255};
+    constexpr Rgb8 DarkSchemeText{230, 230, 230};
+    constexpr Rgb8 NavyText{0, 0, 128};
+    struct Case {
+        const char* what;
+        Colour text;
+        Rgb8 background;
+        Rgb8 schemeText;
+        bool schemeRules;
+        Rgb8 shown;
+    };
+    const Case cases[] = {
+        {"a fixed colour stays, even where it reads badly", kavro::forms::Rgb(255, 255, 0), White,
+         Black, false, Yellow},
+        {"a dark scheme's light text on the fixed light blue gives way to black",
+         kavro::forms::DefaultColour, LightBlue, DarkSchemeText, false, Black},
+        {"a scheme's navy text reads on light blue and stays", kavro::forms::DefaultColour,
+         LightBlue, NavyText, false, NavyText},
+        {"the scheme's text on a selection, where it reads", kavro::forms::SystemHighlightText,
+         Black, White, false, White},
+        {"the scheme's text on a selection gives way on white", kavro::forms::SystemHighlightText,
+         White, White, false, Black},
+        {"a high-contrast scheme's text replaces a fixed colour", kavro::forms::Rgb(0, 128, 0),
+         Black, Yellow, true, Yellow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(kavro::forms::TextColour(c.text, c.background, c.schemeText, c.schemeRules),
+                  c.shown);
+    }
+}
+
 TEST(ContrastRatio, RunsFromOneToTwentyOne) {
     EXPECT_DOUBLE_EQ(kavro::forms::ContrastRatio(Black, White), 21.0);
     EXPECT_DOUBLE_EQ(kavro::forms::ContrastRatio(Yellow, Yellow), 1.0);
