@@ -32,8 +32,10 @@ constexpr std::optional<PixelRect> LineBand(const Line& line, int dpi) {
     const int x2 = TwipsToPixels(line.x2, dpi);
     const int y2 = TwipsToPixels(line.y2, dpi);
     const int width = StrokePixels(line.pixelWidth, dpi);
-    if (y1 == y2) return PixelRect{std::min(x1, x2), y1, std::max(x1, x2) - std::min(x1, x2) + 1, width};
-    if (x1 == x2) return PixelRect{x1, std::min(y1, y2), width, std::max(y1, y2) - std::min(y1, y2) + 1};
+    if (y1 == y2)
+        return PixelRect{std::min(x1, x2), y1, std::max(x1, x2) - std::min(x1, x2) + 1, width};
+    if (x1 == x2)
+        return PixelRect{x1, std::min(y1, y2), width, std::max(y1, y2) - std::min(y1, y2) + 1};
     return std::nullopt;
 }
 

@@ -43,9 +43,10 @@ void ApplyColours(QWidget& widget, const forms::Colour& background, const forms:
     // Both of the scheme's own: its pair reads as it is.
     if (background.source != Source::Fixed && text.source == Source::Default) return;
     const QPalette& palette = widget.palette();
-    const QPalette::ColorRole schemeRole = text.source == Source::SystemHighlightText ? QPalette::HighlightedText
-                                           : text.source == Source::SystemWindow    ? QPalette::Base
-                                                                                    : textRole;
+    const QPalette::ColorRole schemeRole = text.source == Source::SystemHighlightText
+                                               ? QPalette::HighlightedText
+                                           : text.source == Source::SystemWindow ? QPalette::Base
+                                                                                 : textRole;
     const QColor schemeText = palette.color(schemeRole);
     const forms::Rgb8 shown =
         forms::TextColour(text, ToRgb8(palette.color(backgroundRole)), ToRgb8(schemeText));

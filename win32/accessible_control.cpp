@@ -89,8 +89,8 @@ class CorrectedAccessible final : public IAccessible, public IOleWindow {
         const HRESULT result = standard_->get_accName(child, name);
         if (!corrections_.nameSpoken || FAILED(result) || *name == nullptr) return result;
         const UniqueBstr standardName(*name);
-        return Answer(Widen(forms::SpokenText(Narrow(
-                          std::wstring_view(standardName.get(), SysStringLen(standardName.get()))))),
+        return Answer(Widen(forms::SpokenText(Narrow(std::wstring_view(
+                          standardName.get(), SysStringLen(standardName.get()))))),
                       name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {

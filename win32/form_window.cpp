@@ -102,15 +102,15 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // the same painting as on the screen.
             PaintClient(reinterpret_cast<HDC>(wParam));
             return 0;
-        HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
-        HANDLE_MSG(hwnd, WM_CTLCOLOREDIT, OnCtlColor);
-        HANDLE_MSG(hwnd, WM_CTLCOLORLISTBOX, OnCtlColor);
-        HANDLE_MSG(hwnd, WM_CTLCOLORBTN, OnCtlColor);
-        HANDLE_MSG(hwnd, WM_DRAWITEM, OnDrawItem);
-        HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
-        HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
-        HANDLE_MSG(hwnd, WM_DPICHANGED, OnDpiChanged);
-        HANDLE_MSG(hwnd, WM_SYSCOLORCHANGE, OnSysColorChange);
+            HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
+            HANDLE_MSG(hwnd, WM_CTLCOLOREDIT, OnCtlColor);
+            HANDLE_MSG(hwnd, WM_CTLCOLORLISTBOX, OnCtlColor);
+            HANDLE_MSG(hwnd, WM_CTLCOLORBTN, OnCtlColor);
+            HANDLE_MSG(hwnd, WM_DRAWITEM, OnDrawItem);
+            HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
+            HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+            HANDLE_MSG(hwnd, WM_DPICHANGED, OnDpiChanged);
+            HANDLE_MSG(hwnd, WM_SYSCOLORCHANGE, OnSysColorChange);
         case WM_SETTINGCHANGE:
             // A high-contrast scheme turned on or off.
             if (wParam == SPI_SETHIGHCONTRAST) OnSysColorChange(hwnd);

@@ -4,8 +4,8 @@
 // movable, not copyable; put() hands a function the place to fill.
 #pragma once
 
-#include <windows.h>
 #include <oleauto.h>
+#include <windows.h>
 
 #include <utility>
 

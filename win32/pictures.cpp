@@ -40,7 +40,6 @@ int IconResource(Picture picture) {
     }
 }
 
-
 // The picture stored as PNG or JPEG in the resource `id`, decoded into a
 // 32-bit DIB section with its alpha premultiplied, as AlphaBlend takes it.
 // WIC decodes without dithering, and needs no COM set up on the thread.

@@ -156,7 +156,8 @@ void Program::ShowAbout() {
     // Alt+Tab, and outlives the main window.
     std::string failure;
     frmAbout_ = FrmAbout::Load(
-        *this, programWindow_ ? programWindow_.get() : (form1_ ? form1_->Hwnd() : nullptr), failure);
+        *this, programWindow_ ? programWindow_.get() : (form1_ ? form1_->Hwnd() : nullptr),
+        failure);
     if (!frmAbout_) return Fail(failure);
     frmAbout_->Show();
 }

@@ -25,9 +25,11 @@
 #include "benchmark/speed_test.h"
 #include "forms/announcements.h"
 #include "forms/form1.h"
+#include "forms/form2.h"
 #include "mark_file.h"
 #include "screen_pixels.h"
 #include "win32/form_window.h"
+#include "win32/handles.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32::testing {
@@ -176,6 +178,30 @@ class EndToEndTest : public ::testing::Test {
     HWND main = nullptr;
 };
 
+// What a screen reader in another process reads of a control through
+// Active Accessibility: its name, or its description.
+std::string ReadFromOutside(HWND control, bool description) {
+    ComPtr<IAccessible> accessible;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible), accessible.put_void()))) {
+        return "(no accessible object)";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    UniqueBstr text;
+    if (description) {
+        accessible->get_accDescription(self, text.put());
+    } else {
+        accessible->get_accName(self, text.put());
+    }
+    return text ? Narrow(text.get()) : "";
+}
+
+HWND ControlOf(HWND window, const forms::ControlRef& control) {
+    return GetDlgItem(window, FirstControlId + static_cast<int>(control.index));
+}
+
 TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     ASSERT_NO_FATAL_FAILURE(Start());
     RECT client;
@@ -203,6 +229,9 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     EXPECT_TRUE(std::ranges::all_of(scoreText, [](wchar_t c) { return std::iswdigit(c) != 0; }))
         << Narrow(scoreText);
     EXPECT_EQ(Narrow(TextOf(rating)), "± " + RatingFor(std::stoll(scoreText)));
+    // A reader in another process hears the rating's marks as words.
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    EXPECT_EQ(ReadFromOutside(rating, false), forms::SpokenText(Narrow(TextOf(rating))));
 
     // INFO, then Esc typed on the keyboard closes the dialog.
     Click(Child(main, L"Button", L"INFO"));
@@ -225,7 +254,11 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     // The graph button, named for the screen reader as it has no caption.
     Click(Child(main, L"Button", L"Graphical scores"));
     const HWND statistics = WaitForWindow(L"KavroForm2", L"KAVRO STATISTICS");
-    EXPECT_NE(statistics, nullptr);
+    ASSERT_NE(statistics, nullptr);
+    // The chart read from outside as the systems and their scores.
+    EXPECT_EQ(ReadFromOutside(ControlOf(statistics, forms::form2::Image1), true),
+              forms::DescriptionOf(forms::form2::Form.controls[forms::form2::Image1.index]));
+    CoUninitialize();
 
     // EXIT ends the program with all its windows.
     Click(Child(main, L"Button", L"EXIT"));
