@@ -304,18 +304,18 @@ HWND FormWindow::Control(std::string_view name) const {
     return control == nullptr ? nullptr : control->hwnd;
 }
 
-HWND FormWindow::Control(forms::ControlRef control) const { return controls_.Hwnd(control); }
+HWND FormWindow::Control(const forms::ControlRef& control) const { return controls_.Hwnd(control); }
 
 HFONT FormWindow::ControlFont(std::string_view name) const {
     const ControlTable::Entry* control = controls_.Find(name);
     return control == nullptr ? nullptr : control->handle.get();
 }
 
-void FormWindow::SetControlText(forms::ControlRef control, std::string_view utf8) {
+void FormWindow::SetControlText(const forms::ControlRef& control, std::string_view utf8) {
     controls_.SetText(control, utf8);
 }
 
-void FormWindow::SetControlFont(forms::ControlRef control, const forms::Font& font) {
+void FormWindow::SetControlFont(const forms::ControlRef& control, const forms::Font& font) {
     controls_.SetFont(control, font, dpi_);
 }
 

@@ -48,7 +48,7 @@ class FormWindow {
     // code that walks the table.
     int ControlId(std::string_view name) const;
     HWND Control(std::string_view name) const;
-    HWND Control(forms::ControlRef control) const;
+    HWND Control(const forms::ControlRef& control) const;
     // The font the control shows now.
     HFONT ControlFont(std::string_view name) const;
 
@@ -75,8 +75,8 @@ class FormWindow {
     // The close box, Alt+F4 or the system menu's Close.
     virtual void OnClose(HWND hwnd);
 
-    void SetControlText(forms::ControlRef control, std::string_view utf8);
-    void SetControlFont(forms::ControlRef control, const forms::Font& font);
+    void SetControlText(const forms::ControlRef& control, std::string_view utf8);
+    void SetControlFont(const forms::ControlRef& control, const forms::Font& font);
     // Places the window as its data says: centred, or beside `mainWindow`.
     void PlaceOnLoad(HWND mainWindow);
     void CentreOnScreen();
