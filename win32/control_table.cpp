@@ -11,7 +11,7 @@
 
 namespace kavro::win32 {
 
-std::string ControlTable::Create(HWND window, const forms::Window& data) {
+std::string ControlTable::Create(HWND window, const forms::Window& data, UINT dpi) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     entries_.reserve(data.controls.size());
     for (const forms::Control& control : data.controls) {
@@ -21,8 +21,12 @@ std::string ControlTable::Create(HWND window, const forms::Window& data) {
         if (control.tabIndex >= 0) style |= WS_TABSTOP | WS_GROUP;
         const int id = FirstControlId + static_cast<int>(entries_.size());
         const std::wstring text = Widen(WindowText(control));
+        // Made in its place, rather than moved there after: each move of a
+        // control costs a round of messages.
+        const RECT place = ControlRect(data, control, dpi);
         const HWND child =
-            CreateWindowExW(kind.exStyle, kind.className, text.c_str(), style, 0, 0, 0, 0, window,
+            CreateWindowExW(kind.exStyle, kind.className, text.c_str(), style, place.left,
+                            place.top, place.right - place.left, place.bottom - place.top, window,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (child == nullptr) {
             const DWORD error = GetLastError();
@@ -36,7 +40,6 @@ std::string ControlTable::Create(HWND window, const forms::Window& data) {
                                   .description = Widen(forms::DescriptionOf(control)),
                                   .nameSpoken = control.kind == forms::Kind::Label});
     }
-    AddTooltips(window);
     SetTabOrder();
     return {};
 }
@@ -66,13 +69,15 @@ void ControlTable::SetTabOrder() const {
     }
 }
 
-void ControlTable::LayOut(const forms::Window& data, UINT dpi) {
+void ControlTable::Place(const forms::Window& data, UINT dpi) {
     for (const Entry& entry : entries_) {
         const RECT place = ControlRect(data, *entry.data, dpi);
         SetWindowPos(entry.hwnd, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    // After the places: a wrapped text's font is fitted to its box.
+}
+
+void ControlTable::FitFonts(UINT dpi) {
     for (Entry& entry : entries_) {
         UniqueFont font = FittedFont(*entry.data, entry.font, entry.hwnd, dpi);
         SendMessageW(entry.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);

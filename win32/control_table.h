@@ -29,13 +29,18 @@ class ControlTable {
         UniqueFont handle;
     };
 
-    // Makes every control of `data` on `window`, in the table's order, with
-    // its tooltip and its place in the Tab order. Returns what failed; empty
-    // when every control was made.
-    std::string Create(HWND window, const forms::Window& data);
+    // Makes every control of `data` on `window` in its place for `dpi`, in
+    // the table's order, and puts it in its place in the Tab order. Returns
+    // what failed; empty when every control was made.
+    std::string Create(HWND window, const forms::Window& data, UINT dpi);
+    // Gives the controls their tooltips. Nobody can point at a control
+    // before its window is shown: this can wait until then.
+    void AddTooltips(HWND window);
 
-    // Places every control for `dpi` and then fits each font to its box.
-    void LayOut(const forms::Window& data, UINT dpi);
+    // Places every control for `dpi`.
+    void Place(const forms::Window& data, UINT dpi);
+    // Fits each control's font to its box at `dpi`.
+    void FitFonts(UINT dpi);
 
     void SetText(forms::ControlRef control, std::string_view utf8);
     void SetFont(forms::ControlRef control, const forms::Font& font, UINT dpi);
@@ -51,7 +56,6 @@ class ControlTable {
     HWND FirstTabStop() const;
 
   private:
-    void AddTooltips(HWND window);
     void SetTabOrder() const;
 
     std::vector<Entry> entries_;

@@ -1,6 +1,9 @@
 #include "win32/fonts.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "forms/fonts.h"
 #include "win32/wide_text.h"
@@ -47,7 +50,14 @@ std::wstring ChooseFace(std::string_view face, const FaceAvailable& available) {
     return face == forms::ScriptFace ? ChooseFace(forms::DefaultFont.face, available) : wide;
 }
 
-std::wstring FaceToUse(std::string_view face) { return ChooseFace(face, SystemHasFace); }
+std::wstring FaceToUse(std::string_view face) {
+    // Asking the system for a face means enumerating its fonts: each face the
+    // windows name is asked about once, on the windows' thread.
+    static std::map<std::string, std::wstring, std::less<>> chosen;
+    const auto known = chosen.find(face);
+    if (known != chosen.end()) return known->second;
+    return chosen.emplace(std::string(face), ChooseFace(face, SystemHasFace)).first->second;
+}
 
 UniqueFont MakeFont(const forms::Font& font, UINT dpi, int width) {
     const std::wstring face = FaceToUse(font.face);

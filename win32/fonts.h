@@ -22,7 +22,7 @@ using FaceAvailable = std::function<bool(const std::wstring& face)>;
 // else the plain interface face: a face the system lacks would leave the
 // choice to the font mapper, which may pick a symbol or a vector face.
 std::wstring ChooseFace(std::string_view face, const FaceAvailable& available);
-// The same against the faces this system has.
+// The same against the faces this system has, asked once per face.
 std::wstring FaceToUse(std::string_view face);
 
 // The font at `dpi`. A `width` other than 0 sets the average character

@@ -16,6 +16,11 @@ namespace kavro::win32 {
 
 using forms::Kind;
 
+namespace {
+// Posted by WM_CREATE: the tooltips are added once the window is up.
+constexpr UINT AddTooltipsMessage = WM_APP + 4;
+}  // namespace
+
 FormWindow::FormWindow(const forms::Window& data, Program& program)
     : program_(program), data_(data), painter_(data) {}
 
@@ -117,6 +122,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return DefWindowProcW(hwnd, message, wParam, lParam);
         case DM_GETDEFID:
             return OnGetDefId();
+        case AddTooltipsMessage:
+            controls_.AddTooltips(hwnd);
+            return 0;
 
         case WM_GETDPISCALEDSIZE:
             // The size the window takes at the new DPI, laid out from the
@@ -144,8 +152,9 @@ LRESULT FormWindow::OnGetDefId() {
 BOOL FormWindow::OnCreate(HWND hwnd, LPCREATESTRUCT) {
     dpi_ = GetDpiForWindow(hwnd);
     // A window without all its controls is not made at all.
-    controlFailure_ = controls_.Create(hwnd, data_);
+    controlFailure_ = controls_.Create(hwnd, data_, dpi_);
     if (!controlFailure_.empty()) return FALSE;
+    PostMessageW(hwnd, AddTooltipsMessage, 0, 0);
     for (const ControlTable::Entry& control : controls_.Entries()) {
         if (control.data->kind == Kind::Frame) {
             // A group box, for keyboard and screen readers, that paints its
@@ -153,17 +162,19 @@ BOOL FormWindow::OnCreate(HWND hwnd, LPCREATESTRUCT) {
             SetWindowSubclass(control.hwnd, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
         }
     }
-    ApplyDpi();
+    ApplyDpi(ControlsPlaced::Already);
     return TRUE;
 }
 
-void FormWindow::ApplyDpi() {
+void FormWindow::ApplyDpi(ControlsPlaced controlsPlaced) {
     painter_.LoadPictures(dpi_);
     SetWindowIcons();
     const SIZE frame = FrameSize(hwnd_, data_, dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    controls_.LayOut(data_, dpi_);
+    if (controlsPlaced == ControlsPlaced::NotYet) controls_.Place(data_, dpi_);
+    // After the places: a wrapped text's font is fitted to its box.
+    controls_.FitFonts(dpi_);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -280,7 +291,7 @@ void FormWindow::OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized) {
 
 void FormWindow::OnDpiChanged(HWND hwnd, UINT dpi, const RECT* suggested) {
     dpi_ = dpi;
-    ApplyDpi();
+    ApplyDpi(ControlsPlaced::NotYet);
     if (suggested != nullptr) {
         SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -2,9 +2,10 @@
 // window itself and the messages that reach it and its controls.
 //
 // Data flow: forms::Window -> Create (window class, hidden window) ->
-//            OnCreate (ControlTable makes the controls, their tooltips and
-//            tab order) -> ApplyDpi (pictures and icons for the DPI; the
-//            table's places and fonts) -> FormPainter paints what the window
+//            OnCreate (ControlTable makes the controls in their places, and
+//            their tab order; their tooltips follow once the window is up)
+//            -> ApplyDpi (pictures and icons for the DPI; the table's fonts,
+//            and its places on WM_DPICHANGED) -> FormPainter paints what the window
 //            draws itself, on WM_PAINT and WM_PRINTCLIENT alike.
 //            WM_DPICHANGED applies the new DPI. A click reaches
 //            ControlClicked with the control's reference, and the derived
@@ -18,6 +19,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -105,7 +107,10 @@ class FormWindow {
 
     static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR window);
-    void ApplyDpi();
+    enum class ControlsPlaced : std::uint8_t { Already, NotYet };
+    // Pictures, icons, the frame's size and the controls' fonts for dpi_;
+    // the controls' places too, where they were made for another DPI.
+    void ApplyDpi(ControlsPlaced controlsPlaced);
     void SetWindowIcons();
 
     const forms::Window& data_;
