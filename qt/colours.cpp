@@ -11,6 +11,8 @@ forms::Rgb8 ToRgb8(const QColor& colour) {
             static_cast<std::uint8_t>(rgb.blue())};
 }
 
+QColor FromRgb8(forms::Rgb8 colour) { return QColor(colour.red, colour.green, colour.blue); }
+
 }  // namespace
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
@@ -26,7 +28,7 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 QColor ReadableOn(const QColor& text, const QColor& background, double contrast) {
     const forms::Rgb8 readable = forms::ReadableOn(ToRgb8(text), ToRgb8(background), contrast);
     if (readable == ToRgb8(text)) return text;
-    return QColor(readable.red, readable.green, readable.blue);
+    return FromRgb8(readable);
 }
 
 QColor ToQColor(const forms::Colour& colour) {
@@ -50,7 +52,7 @@ void ApplyColours(QWidget& widget, const forms::Colour& background, const forms:
     const QColor schemeText = palette.color(schemeRole);
     const forms::Rgb8 shown =
         forms::TextColour(text, ToRgb8(palette.color(backgroundRole)), ToRgb8(schemeText));
-    SetColour(widget, textRole, QColor(shown.red, shown.green, shown.blue));
+    SetColour(widget, textRole, FromRgb8(shown));
 }
 
 }  // namespace kavro
