@@ -152,6 +152,21 @@ enum class Border : std::uint8_t {
     FixedDialog,  // a dialog: not resizable, close box only
 };
 
+// What a window's title bar offers, wherever it is drawn (by the system,
+// the window manager, or the program itself where no one else draws one).
+struct TitleBarButtons {
+    bool windowMenu = false;  // the icon at the left that opens the window menu
+    bool minimise = false;
+    bool maximise = false;
+    bool close = true;
+};
+
+// Neither border resizes, minimises or maximises; a dialog's frame has no
+// window menu. A message box has a dialog's.
+constexpr TitleBarButtons TitleBarOf(Border border) {
+    return {.windowMenu = border == Border::FixedSingle};
+}
+
 struct Window {
     std::string_view name{};
     std::string_view caption{};

@@ -8,6 +8,9 @@ namespace kavro {
 struct AnsweringDisplays {
     bool x11 = false;      // the X server named in DISPLAY accepts us
     bool wayland = false;  // the compositor named in WAYLAND_DISPLAY accepts us
+    // That compositor was asked, and draws no title bars for its clients:
+    // it offers no xdg-decoration manager, so Qt would draw its own.
+    bool waylandDrawsNoTitleBars = false;
 };
 
 // Connects to each display the environment names, and closes again.

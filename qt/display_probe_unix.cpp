@@ -1,17 +1,21 @@
 // X11 answers through xcb, with the user's authority; a Wayland compositor
 // answers on its Unix socket, under XDG_RUNTIME_DIR unless WAYLAND_DISPLAY
-// is a full path, or through the socket it passed in WAYLAND_SOCKET.
+// is a full path, or through the socket it passed in WAYLAND_SOCKET; on its
+// socket it is also asked whether it draws title bars.
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "qt/display_probe.h"
+#include "qt/wayland_globals.h"
 
 namespace kavro {
 namespace {
@@ -54,30 +58,45 @@ bool X11Answers() {
     return answers;
 }
 
-bool WaylandAnswers() {
-    if (!Variable("WAYLAND_SOCKET").empty()) return true;
+// Whether the compositor accepts us, and, where it answers the question,
+// whether it draws title bars for its clients. A socket passed in
+// WAYLAND_SOCKET is Qt's to use once, and is not asked.
+AnsweringDisplays WaylandAnswers() {
+    if (!Variable("WAYLAND_SOCKET").empty()) return {.wayland = true};
     const std::string name = Variable("WAYLAND_DISPLAY");
-    if (name.empty()) return false;
+    if (name.empty()) return {};
     std::string path = name;
     if (name.front() != '/') {
         const std::string runtime = Variable("XDG_RUNTIME_DIR");
-        if (runtime.empty()) return false;
+        if (runtime.empty()) return {};
         path = runtime + "/" + name;
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path)) return false;
+    if (path.size() >= sizeof(address.sun_path)) return {};
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) return false;
-    const bool answers =
+    if (socket < 0) return {};
+    AnsweringDisplays answer;
+    answer.wayland =
         ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (answer.wayland) {
+        using namespace std::chrono_literals;
+        const auto globals = AnnouncedGlobals(socket, 500ms);
+        answer.waylandDrawsNoTitleBars =
+            globals && std::find(globals->begin(), globals->end(), "zxdg_decoration_manager_v1") ==
+                           globals->end();
+    }
     ::close(socket);
-    return answers;
+    return answer;
 }
 
 }  // namespace
 
-AnsweringDisplays ProbeDisplays() { return {X11Answers(), WaylandAnswers()}; }
+AnsweringDisplays ProbeDisplays() {
+    AnsweringDisplays answering = WaylandAnswers();
+    answering.x11 = X11Answers();
+    return answering;
+}
 
 }  // namespace kavro

@@ -21,6 +21,7 @@
 #include "qt/frm_about.h"
 #include "qt/look.h"
 #include "qt/pictures.h"
+#include "qt/title_bar.h"
 #include "qt/window_placement.h"
 
 namespace form1 = kavro::forms::form1;
@@ -152,5 +153,5 @@ void Form1::paintEvent(QPaintEvent*) {
     // bottom edges, never scaled.
     kavro::SuitPictureToScreen(background_, form1::Form.backgroundPicture, devicePixelRatioF());
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, kavro::ClientTop(*this), background_);
 }

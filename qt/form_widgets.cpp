@@ -16,6 +16,7 @@
 #include "qt/look.h"
 #include "qt/picture_label.h"
 #include "qt/pictures.h"
+#include "qt/title_bar.h"
 #include "qt/window_manager_hints.h"
 
 namespace kavro {
@@ -114,7 +115,10 @@ QWidget* CreateControl(QWidget* parent, const forms::Control& control) {
 }
 
 void Place(QWidget& widget, const forms::Control& control) {
-    const QRect place = ToPixels(control.place);
+    // A window's own controls lie below the title bar the program draws, if any.
+    const QWidget& parent = *widget.parentWidget();
+    const QRect place =
+        ToPixels(control.place).translated(0, parent.isWindow() ? ClientTop(parent) : 0);
     if (control.kind != forms::Kind::PictureBox) {
         widget.setGeometry(place);
         return;
@@ -149,7 +153,7 @@ void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type
     window.setObjectName(FromUtf8(form.name));
     window.setWindowTitle(FromUtf8(form.caption));
     MakeFixedWindow(window, type, form.clientWidth, form.clientHeight,
-                    form.border == forms::Border::FixedDialog);
+                    forms::TitleBarOf(form.border));
     if (!form.taskbarButton) KeepOffTaskbar(window);
     window.setWindowIcon(IconOf(form.icon));
     ApplyColours(window, form.background, forms::DefaultColour, QPalette::Window,

@@ -20,6 +20,7 @@
 #include "qt/form_widgets.h"
 #include "qt/look.h"
 #include "qt/system_bell.h"
+#include "qt/title_bar.h"
 #include "qt/window_manager_hints.h"
 #include "qt/window_placement.h"
 
@@ -135,6 +136,7 @@ void frmAbout::ShowMessage(const std::string& text, const std::string& title) {
         (*textLabel)->setContentsMargins(0, 0, std::max(0, indent), 0);
     }
     message->setWindowModality(Qt::ApplicationModal);
+    kavro::AddTitleBar(*message, kavro::forms::TitleBarOf(kavro::forms::Border::FixedDialog));
     connect(message, &QMessageBox::finished, this, &frmAbout::ReturnFocusAfterMessage);
     message->show();
 }
@@ -180,5 +182,6 @@ void frmAbout::reject() {
 
 void frmAbout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.translate(0, kavro::ClientTop(*this));
     kavro::PaintLines(painter, frm_about::Form);
 }

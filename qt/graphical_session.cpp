@@ -91,6 +91,11 @@ WindowPlatform ChooseWindowPlatform(const std::vector<std::string>& arguments,
             {}};
 }
 
+bool ProgramDrawsTitleBars(std::string_view platformName, const AnsweringDisplays& answering) {
+    return platformName.starts_with("wayland") && answering.waylandDrawsNoTitleBars &&
+           !IsSet("QT_WAYLAND_DECORATION") && !IsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+}
+
 void DeclineSessionRestore(QGuiApplication& application) {
     QObject::connect(
         &application, &QGuiApplication::saveStateRequest, &application,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qt/display_probe.h"
@@ -35,6 +36,12 @@ struct WindowPlatform {
 // The environment, which started programs inherit, is never changed.
 WindowPlatform ChooseWindowPlatform(const std::vector<std::string>& arguments,
                                     const AnsweringDisplays& answering);
+
+// Whether the program draws its windows' title bars itself: on Wayland (Qt's
+// `platformName`), where the compositor draws none, unless the user set
+// Qt's own choice of title bars (QT_WAYLAND_DECORATION, or
+// QT_WAYLAND_DISABLE_WINDOWDECORATION for none at all).
+bool ProgramDrawsTitleBars(std::string_view platformName, const AnsweringDisplays& answering);
 
 // Tells a session manager that the program keeps no state to restore:
 // KAVRO starts afresh every time.

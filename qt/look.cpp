@@ -9,6 +9,7 @@
 #include "forms/units.h"
 #include "qt/classic_style.h"
 #include "qt/fonts.h"
+#include "qt/title_bar.h"
 #include "qt/window_manager_hints.h"
 
 namespace kavro {
@@ -36,12 +37,17 @@ void ApplyProgramLook() {
 }
 
 void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int heightTwips,
-                     bool dialogFrame) {
-    window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
+                     const forms::TitleBarButtons& buttons) {
+    Qt::WindowFlags flags =
+        type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (buttons.windowMenu || buttons.close) flags |= Qt::WindowSystemMenuHint;
+    if (buttons.minimise) flags |= Qt::WindowMinimizeButtonHint;
+    if (buttons.maximise) flags |= Qt::WindowMaximizeButtonHint;
+    if (buttons.close) flags |= Qt::WindowCloseButtonHint;
+    window.setWindowFlags(flags);
     window.setFixedSize(forms::TwipsToPixels(widthTwips), forms::TwipsToPixels(heightTwips));
-    AskForCloseBoxOnly(window, dialogFrame);
+    AskForTitleBar(window, buttons);
+    AddTitleBar(window, buttons);
 }
 
 }  // namespace kavro

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "forms/form_data.h"
+
 namespace kavro {
 
 // The look of the whole program: font substitutes, the default interface
@@ -12,9 +14,10 @@ namespace kavro {
 void ApplyProgramLook();
 
 // Makes `window` a top-level window of `type` with a fixed client area given
-// in twips: not resizable, a close box, no minimise or maximise button; with
-// a dialog's frame (no window menu button) where `dialogFrame` says so.
+// in twips, not resizable, and a title bar with the buttons given: the
+// window manager's, or the program's own where no one else draws one
+// (qt/title_bar.h).
 void MakeFixedWindow(QWidget& window, Qt::WindowType type, int widthTwips, int heightTwips,
-                     bool dialogFrame = false);
+                     const forms::TitleBarButtons& buttons);
 
 }  // namespace kavro

@@ -8,6 +8,7 @@
 #include "qt/form1.h"
 #include "qt/graphical_session.h"
 #include "qt/look.h"
+#include "qt/title_bar.h"
 #include "qt/window_placement.h"
 
 namespace {
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
         return kavro::RunCommandLine(static_cast<int>(ownArguments.size()), commandLine.data());
     }
 
-    const kavro::WindowPlatform platform =
-        kavro::ChooseWindowPlatform(arguments, kavro::ProbeDisplays());
+    const kavro::AnsweringDisplays displays = kavro::ProbeDisplays();
+    const kavro::WindowPlatform platform = kavro::ChooseWindowPlatform(arguments, displays);
     if (!platform.available) {
         std::fprintf(stderr, "kavro: %s\n", platform.problem.c_str());
         return 1;
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
     kavro::DeclineSessionRestore(app);
     kavro::ApplyProgramLook();
+    kavro::DrawTitleBars(
+        kavro::ProgramDrawsTitleBars(QGuiApplication::platformName().toStdString(), displays));
 
     Form1 form;
     kavro::ShowPlaced(form, kavro::forms::form1::Form, nullptr);

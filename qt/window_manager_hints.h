@@ -6,14 +6,15 @@
 #include <QMargins>
 #include <functional>
 
+#include "forms/form_data.h"
+
 class QWidget;
 
 namespace kavro {
 
-// Asks for a title bar with a close box only: no minimise, maximise or
-// resize; and a window menu button unless the window has a dialog's frame.
-// Call after the window's flags are set and before it is first shown.
-void AskForCloseBoxOnly(QWidget& window, bool dialogFrame);
+// Asks for a title bar with the buttons given, and no resizing. Call after
+// the window's flags are set and before it is first shown.
+void AskForTitleBar(QWidget& window, const forms::TitleBarButtons& buttons);
 
 // Keeps the window off the taskbar and the pager. Call before it is first
 // shown.

@@ -7,7 +7,7 @@
 
 namespace kavro {
 
-void AskForCloseBoxOnly(QWidget&, bool) {}
+void AskForTitleBar(QWidget&, const forms::TitleBarButtons&) {}
 
 void KeepOffTaskbar(QWidget&) {}
 

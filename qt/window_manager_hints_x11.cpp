@@ -69,15 +69,22 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-void AskForCloseBoxOnly(QWidget& window, bool dialogFrame) {
+void AskForTitleBar(QWidget& window, const forms::TitleBarButtons& buttons) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     // flags, functions, decorations, input mode, status
     constexpr std::uint32_t kFunctionsAndDecorations = 0x1 | 0x2;
-    constexpr std::uint32_t kMove = 0x4, kClose = 0x20;
-    constexpr std::uint32_t kBorder = 0x2, kTitle = 0x8, kMenu = 0x10;
-    const std::array<std::uint32_t, 5> hints{kFunctionsAndDecorations, kMove | kClose,
-                                             kBorder | kTitle | (dialogFrame ? 0 : kMenu), 0, 0};
+    constexpr std::uint32_t kMove = 0x4, kMinimise = 0x8, kMaximise = 0x10, kClose = 0x20;
+    constexpr std::uint32_t kBorder = 0x2, kTitle = 0x8, kMenu = 0x10, kMinimiseButton = 0x20,
+                            kMaximiseButton = 0x40;
+    const std::uint32_t functions = kMove | (buttons.minimise ? kMinimise : 0) |
+                                    (buttons.maximise ? kMaximise : 0) |
+                                    (buttons.close ? kClose : 0);
+    const std::uint32_t decorations = kBorder | kTitle | (buttons.windowMenu ? kMenu : 0) |
+                                      (buttons.minimise ? kMinimiseButton : 0) |
+                                      (buttons.maximise ? kMaximiseButton : 0);
+    const std::array<std::uint32_t, 5> hints{kFunctionsAndDecorations, functions, decorations, 0,
+                                             0};
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.winId()), motif, motif, 32, hints.size(),

@@ -70,15 +70,18 @@ std::string_view WindowText(const forms::Control& control) {
     return control.caption.empty() ? control.accessibleName : control.caption;
 }
 
-DWORD WindowStyle(const forms::Window&) {
-    // Nothing to resize, minimise or maximise with.
-    // The window paints no background under its controls, which paint their
-    // own: nothing flickers as they are drawn over it.
-    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+DWORD WindowStyle(const forms::Window& window) {
+    const forms::TitleBarButtons bar = forms::TitleBarOf(window.border);
+    // Nothing to resize with. The window paints no background under its
+    // controls, which paint their own: nothing flickers as they are drawn
+    // over it.
+    return WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | (bar.close ? WS_SYSMENU : 0) |
+           (bar.minimise ? WS_MINIMIZEBOX : 0) | (bar.maximise ? WS_MAXIMIZEBOX : 0);
 }
 
 DWORD WindowExStyle(const forms::Window& window) {
-    return (window.border == forms::Border::FixedDialog ? WS_EX_DLGMODALFRAME : 0) |
+    // A dialog's frame, which shows no window menu icon.
+    return (forms::TitleBarOf(window.border).windowMenu ? 0 : WS_EX_DLGMODALFRAME) |
            (window.taskbarButton ? WS_EX_APPWINDOW : 0);
 }
 

@@ -213,3 +213,40 @@ TEST(SystemBell, ComesFromTheSoundThemeWhereThePlatformHasNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Qt's own title bar offers minimise and maximise whatever the window's
+// flags say: the program draws its own where Qt would draw one.
+TEST(TitleBars, AreTheProgramsOnlyWhereTheCompositorDrawsNoneAndTheUserLeftQtsAlone) {
+    constexpr kavro::AnsweringDisplays kWaylandDrawingNone{.wayland = true,
+                                                           .waylandDrawsNoTitleBars = true};
+    const struct {
+        const char* platform;
+        kavro::AnsweringDisplays answering;
+        const char* decorationVariable;  // set to "1", or nullptr
+        bool programDraws;
+    } cases[] = {
+        {"wayland", kWaylandDrawingNone, nullptr, true},
+        {"wayland-egl", kWaylandDrawingNone, nullptr, true},
+        // The compositor draws them (xdg-decoration), or was not asked.
+        {"wayland", {.wayland = true}, nullptr, false},
+        // X11: the window manager draws them, whatever the compositor does.
+        {"xcb", kWaylandDrawingNone, nullptr, false},
+        {"offscreen", kWaylandDrawingNone, nullptr, false},
+        // The user chose Qt's title bars, or none at all.
+        {"wayland", kWaylandDrawingNone, "QT_WAYLAND_DECORATION", false},
+        {"wayland", kWaylandDrawingNone, "QT_WAYLAND_DISABLE_WINDOWDECORATION", false},
+    };
+    for (const auto& c : cases) {
+        Set("QT_WAYLAND_DECORATION", nullptr);
+        Set("QT_WAYLAND_DISABLE_WINDOWDECORATION", nullptr);
+        if (c.decorationVariable) Set(c.decorationVariable, "1");
+        EXPECT_EQ(kavro::ProgramDrawsTitleBars(c.platform, c.answering), c.programDraws)
+            << c.platform << " " << (c.decorationVariable ? c.decorationVariable : "");
+    }
+    Set("QT_WAYLAND_DECORATION", nullptr);
+    Set("QT_WAYLAND_DISABLE_WINDOWDECORATION", nullptr);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@ Wayland compositor: no compositor lets one client press another's buttons.
   press.py gone WINDOW               waits until the window has closed
   press.py number WINDOW             prints the first whole number the window
                                      shows in a label
+  press.py bar WINDOW                prints the buttons of the title bar the
+                                     program draws in the window, if any
 Exits 1 when what it waits for does not come within 60 seconds.
 """
 import sys
@@ -97,6 +99,13 @@ def main(command, title, *rest):
         if shown is None:
             sys.exit(f"{title!r} shows no number")
         print(shown)
+    elif command == "bar":
+        shown = eventually(lambda: window(title))
+        if shown is None:
+            sys.exit(f"no window {title!r}")
+        bar = next((o for o in descendants(shown) if o.name == "Title bar"), None)
+        if bar is not None:
+            print(",".join(o.name for o in descendants(bar) if role_of(o) == "push button"))
 
 
 if __name__ == "__main__":

@@ -201,6 +201,18 @@ start_kavro native DISPLAY="$x_display"
 check "with Wayland and XWayland, the main window is made on Wayland" eventually wayland_window native KAVRO
 check "the app_id names the desktop entry" grep -q 'set_app_id("org.example.kavro")' "$work/native.err"
 check "a screenshot shows the main window" screenshot_shown "$work/native.png"
+# Title bars: sway draws them for its clients; weston draws none, so the
+# program draws its own, with only the close box these windows have (Qt's
+# own title bar would offer minimise and maximise too, and frame the
+# window: the geometry would be wider than the 312 pixels of its client area).
+case "$compositor" in
+    weston) program_bar=Close ;;
+    sway) program_bar= ;;
+esac
+check "the title bar the program draws offers: '$program_bar'" \
+    bash -c '[ "$(timeout 90 /usr/bin/python3 "$1" bar KAVRO)" = "$2" ]' _ "$here/press.py" "$program_bar"
+check "Qt draws no title bar or frame of its own: the window is 312 pixels wide" \
+    grep -q 'xdg_surface[@#][0-9]*\.set_window_geometry(0, 0, 312, ' "$work/native.err"
 stop_kavro
 
 # The same through XWayland, as the user may still choose it.
@@ -236,6 +248,7 @@ check "INFO opens the information dialog" eventually wayland_window sysinfo "KAV
 drive press "KAVRO RESULTS" "System Info..."
 check "System Info, with only hardinfo (X11) installed, shows the message" \
     drive shows KAVRO label "System Information Is Unavailable At This Time"
+screenshot "$work/dialog.png" || true
 check "hardinfo is not started without an X display" test ! -e "$work/hardinfo-started"
 check "the reason is on standard error" \
     grep -qx "kavro: System Info: none of hardinfo2 is installed, and hardinfo needs an X display (DISPLAY is not set)" \
@@ -248,17 +261,23 @@ if [ "$compositor" = sway ]; then
     check "and the program runs on" running
     check "its main window is still there" drive shows KAVRO "push button" START
 else
+    check "the dialog's title bar offers its close box only" \
+        bash -c '[ "$(timeout 90 /usr/bin/python3 "$1" bar "KAVRO RESULTS")" = Close ]' _ "$here/press.py"
     drive press KAVRO OK
-    drive press "KAVRO RESULTS" OK
-    check "OK closes the message and the dialog" drive gone "KAVRO RESULTS"
+    drive press "KAVRO RESULTS" Close
+    check "OK closes the message, and the title bar's close box the dialog" drive gone "KAVRO RESULTS"
 fi
 
 # --- a run -----------------------------------------------------------------
 drive press KAVRO START
 check "START measures and thanks the user" drive shows KAVRO "push button" "Thank you"
 score=$(drive number KAVRO || true)
-screenshot "$work/run.png" || true
 check "the score is shown ($score)" bash -c '[[ "$1" =~ ^[0-9]+$ ]]' _ "$score"
+drive press KAVRO "Graphical scores"
+check "the chart button opens the statistics window" eventually wayland_window sysinfo "KAVRO STATISTICS"
+check "the statistics window's title bar offers: '$program_bar'" \
+    bash -c '[ "$(timeout 90 /usr/bin/python3 "$1" bar "KAVRO STATISTICS")" = "$2" ]' _ "$here/press.py" "$program_bar"
+screenshot "$work/run.png" || true
 check "nothing crashed" running
 stop_kavro
 
