@@ -1,6 +1,7 @@
 #include "qt/frm_about.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -178,6 +179,16 @@ void frmAbout::reject() {
             pushButton->click();
         }
     }
+}
+
+void frmAbout::closeEvent(QCloseEvent* event) {
+    if (message_ && message_->isVisible()) {
+        event->ignore();
+        message_->raise();
+        message_->activateWindow();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {

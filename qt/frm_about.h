@@ -40,6 +40,10 @@ class frmAbout : public QDialog {
     void cmdSysInfo_Click();
 
   protected:
+    // A close from the desktop waits while the message is up, which comes
+    // to the front instead: the message blocks the dialog, and is answered
+    // first.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Esc presses OK, as Enter does.
     void reject() override;

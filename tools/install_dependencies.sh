@@ -30,6 +30,12 @@ native_packages=(
     qt6ct fonts-dejavu-core
     # Builds again only what changed, whatever the files' times say
     ccache
+    # The Wayland lanes, which the other release's lane runs too (each
+    # release's Qt draws and scales its windows on Wayland differently): two
+    # compositors with XWayland, their screenshot tools, the means to
+    # compare screenshots, and the accessibility bus that presses buttons
+    weston sway grim xwayland x11-xserver-utils x11-utils imagemagick dbus at-spi2-core
+    python3-pyatspi
 )
 
 test_packages=(
@@ -52,9 +58,6 @@ test_packages=(
     # KDE's window manager, with its window frames: it sets a frame only
     # once a window is mapped
     kwin-x11 kwin-style-breeze
-    # The Wayland lane: two compositors with XWayland, their screenshot
-    # tools, and the means to compare screenshots
-    weston sway grim xwayland x11-xserver-utils imagemagick
     # The accessibility lane: the accessibility bus, its Python client, and
     # a screen reader with its speech service
     at-spi2-core python3-pyatspi orca speech-dispatcher

@@ -316,42 +316,57 @@ TEST_F(FrmAboutFromMainWindow, TheMessageTextHasEvenMargins) {
     box->button(QMessageBox::Ok)->click();
 }
 
-// The dialog can go while its message is up: a compositor closes it, or a
-// screen reader presses OK through the accessibility interface, which no
-// modal window holds back. The message goes with it; the main window stays.
-TEST_F(FrmAboutFromMainWindow, TheDialogCanCloseUnderItsMessage) {
-    const std::function<void(QWidget&)> closers[] = {
-        [](QWidget& dialog) { dialog.close(); },
-        [](QWidget& dialog) {
-            QAccessibleInterface* ok =
-                QAccessible::queryAccessibleInterface(Find<QPushButton>(dialog, "cmdOK"));
-            ASSERT_NE(ok, nullptr);
-            ASSERT_NE(ok->actionInterface(), nullptr);
-            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        },
-    };
-    for (const auto& closeDialog : closers) {
-        QWidget* dialog = PressInfo();
-        ASSERT_NE(dialog, nullptr);
-        QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
-        QPointer<QMessageBox> box = ShownMessage();
-        ASSERT_NE(box, nullptr);
+// A close from the desktop (a compositor's, a window manager's) waits while
+// the message is up: the message blocks its dialog and is answered first.
+TEST_F(FrmAboutFromMainWindow, TheDesktopsCloseWaitsForTheMessage) {
+    QWidget* dialog = PressInfo();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+    QPointer<QMessageBox> box = ShownMessage();
+    ASSERT_NE(box, nullptr);
 
-        closeDialog(*dialog);
-        // An accessibility action presses the button as a click would look,
-        // down for a moment first.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return OpenWindows("frmAbout").isEmpty(); }));
-        FlushDeletes();
-        EXPECT_TRUE(box.isNull()) << "the message went with its dialog";
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_TRUE(form_.isVisible());
+    dialog->close();
+    FlushDeletes();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
 
-        // The program goes on as before: INFO loads the dialog afresh.
-        ASSERT_NE(PressInfo(), nullptr);
-        EXPECT_EQ(OpenWindows("frmAbout").size(), 1);
-        for (QWidget* window : OpenWindows("frmAbout")) window->close();
-        FlushDeletes();
-    }
+    box->button(QMessageBox::Ok)->click();
+    FlushDeletes();
+    dialog->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenWindows("frmAbout").isEmpty(); }));
+    FlushDeletes();
+    EXPECT_TRUE(form_.isVisible());
+}
+
+// A screen reader presses OK through the accessibility interface, which no
+// modal window holds back: the dialog goes, and its message with it; the
+// main window stays.
+TEST_F(FrmAboutFromMainWindow, AScreenReadersOkClosesTheDialogUnderItsMessage) {
+    QWidget* dialog = PressInfo();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+    QPointer<QMessageBox> box = ShownMessage();
+    ASSERT_NE(box, nullptr);
+
+    QAccessibleInterface* ok =
+        QAccessible::queryAccessibleInterface(Find<QPushButton>(*dialog, "cmdOK"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(ok->actionInterface(), nullptr);
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // An accessibility action presses the button as a click would look,
+    // down for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenWindows("frmAbout").isEmpty(); }));
+    FlushDeletes();
+    EXPECT_TRUE(box.isNull()) << "the message went with its dialog";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form_.isVisible());
+
+    // The program goes on as before: INFO loads the dialog afresh.
+    ASSERT_NE(PressInfo(), nullptr);
+    EXPECT_EQ(OpenWindows("frmAbout").size(), 1);
+    for (QWidget* window : OpenWindows("frmAbout")) window->close();
+    FlushDeletes();
 }
 
 }  // namespace

@@ -254,10 +254,20 @@ check "the reason is on standard error" \
     grep -qx "kavro: System Info: none of hardinfo2 is installed, and hardinfo needs an X display (DISPLAY is not set)" \
     <(own_errors sysinfo)
 if [ "$compositor" = sway ]; then
-    # The dialog closed by the compositor while the message is up.
-    "${as_compositor[@]}" env SWAYSOCK="$(ls "$compositor_run"/sway-ipc.*.sock)" \
-        swaymsg '[title="^KAVRO RESULTS$"] kill' >/dev/null
-    check "closed by the compositor under its message, the dialog goes" drive gone "KAVRO RESULTS"
+    # The dialog closed by the compositor while its message is up: the
+    # message blocks it and is answered first; then the close works.
+    close_dialog() {
+        "${as_compositor[@]}" env SWAYSOCK="$(ls "$compositor_run"/sway-ipc.*.sock)" \
+            swaymsg '[title="^KAVRO RESULTS$"] kill' >/dev/null
+    }
+    close_received() { grep -q 'xdg_toplevel[@#][0-9]*\.close()' "$work/sysinfo.err"; }
+    close_dialog
+    check "the compositor's close reaches the program" eventually close_received
+    drive press KAVRO OK
+    check "closed by the compositor under its message, the dialog waits for the message" \
+        drive shows "KAVRO RESULTS" "push button" OK
+    close_dialog
+    check "closed again once the message is answered, the dialog goes" drive gone "KAVRO RESULTS"
     check "and the program runs on" running
     check "its main window is still there" drive shows KAVRO "push button" START
 else
