@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# The real program on a Wayland desktop: weston or sway, headless, at output
-# scale 2, with XWayland, each with a runtime folder and socket of its own.
+# The real program on a Wayland desktop: weston or sway, headless, at an
+# output scale of 2 or the one given (sway takes fractional ones), with
+# XWayland, each with a runtime folder and socket of its own.
 # Checked from outside: the protocol log (WAYLAND_DEBUG), the compositor's
 # screenshots and the accessibility bus, which drives the buttons (no
 # compositor lets one client press another's). Waits with time limits,
 # never fixed sleeps, and ends every process it starts.
-# Usage: wayland_lane.sh PROGRAM SOURCE_DIR weston|sway
+# Usage: wayland_lane.sh PROGRAM SOURCE_DIR weston|sway [SCALE]
 set -euo pipefail
 program=$1
 source_dir=$2
 compositor=$3
+scale=${4:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # A session bus of its own, for the accessibility bus.
@@ -85,7 +87,7 @@ INI
         # --debug lets weston-screenshooter take screenshots.
         "${as_compositor[@]}" env XDG_RUNTIME_DIR="$compositor_run" weston \
             --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
-            --width=1024 --height=768 --scale=2 --socket=$socket --xwayland --debug \
+            --width=1024 --height=768 --scale="$scale" --socket=$socket --xwayland --debug \
             >"$work/compositor.log" 2>&1 &
         pids+=($!)
         listening() { grep -q "xserver listening on display" "$work/compositor.log"; }
@@ -99,7 +101,7 @@ INI
         ;;
     sway)
         cat >"$work/sway.config" <<CONFIG
-output HEADLESS-1 resolution 1024x768 scale 2 bg #204060 solid_color
+output HEADLESS-1 resolution 1024x768 scale $scale bg "#204060" solid_color
 xwayland enable
 exec sh -c 'echo "\$WAYLAND_DISPLAY \$DISPLAY" >"$compositor_run/session.part" && mv "$compositor_run/session.part" "$compositor_run/session"'
 CONFIG
@@ -112,12 +114,12 @@ CONFIG
         screenshot() { timeout 20 grim "$1"; }
         ;;
     *)
-        echo "usage: $0 PROGRAM SOURCE_DIR weston|sway" >&2
+        echo "usage: $0 PROGRAM SOURCE_DIR weston|sway [SCALE]" >&2
         exit 2
         ;;
 esac
 export WAYLAND_DISPLAY=$compositor_run/$socket
-echo "$compositor: Wayland socket $socket, XWayland on $x_display, output scale 2"
+echo "$compositor: Wayland socket $socket, XWayland on $x_display, output scale $scale"
 # XWayland belongs to the compositor's user: root's clients are let in.
 x11_answers() { DISPLAY=$x_display xprop -root >/dev/null 2>&1; }
 if [ "$(id -u)" -eq 0 ]; then
@@ -154,29 +156,36 @@ stop_kavro() {
 # (libwayland's log names an object "xdg_toplevel@15", or from 1.23 on
 # "xdg_toplevel#15").
 wayland_window() { grep -q "xdg_toplevel[@#][0-9]*\.set_title(\"$2\")" "$work/$1.err"; }
-# What the program wrote on standard error, without the protocol log.
-own_errors() { grep -v '^\[' "$work/$1.err" | grep -v '^ *$' || true; }
+# What the program wrote on standard error, without the protocol log, and
+# without what Qt 6.8 itself sometimes writes at a fractional scale (a bare
+# Qt window does as well).
+own_errors() {
+    grep -v '^\[' "$work/$1.err" | grep -v '^ *$' |
+        grep -v '^The cached device pixel ratio value was stale on window update' || true
+}
 running() { kill -0 "$kavro" 2>/dev/null; }
 # The share of the screenshot that is not the plain background, 0 to 1.
 shown_share() {
-    convert "$1" -fill black -fuzz 1% -opaque '#204060' -fill white +opaque black \
+    convert "$1" -alpha off -fill black -fuzz 1% -opaque '#204060' -fill white +opaque black \
         -colorspace gray -format '%[fx:mean]' info:
 }
 # The screenshot's detail beyond what scale 1 can hold, over what is not
 # background: the mean difference, 0 to 255, between it and itself reduced
-# to half and enlarged again, the lesser of two ways of doing so (pixel
-# blocks, as sway enlarges; filtered, as weston does). A window drawn at
-# scale 1 and enlarged by the compositor has little of it.
+# by the output's scale and enlarged again, the lesser of two ways of doing
+# so (pixel blocks, as sway enlarges; filtered, as weston does). A window
+# drawn at scale 1 and enlarged by the compositor has little of it.
 fine_detail() {
-    local shot=$1 share blocks filtered
+    local shot=$1 share blocks filtered reduced size
     share=$(shown_share "$shot")
+    reduced=$(awk -v s="$scale" 'BEGIN { printf "%.4f%%", 100 / s }')
+    size=$(identify -format '%wx%h!' "$shot")
     residual() {
-        convert "$shot" -colorspace gray \( +clone "$@" \) -compose difference -composite \
-            \( "$shot" -fill black -fuzz 1% -opaque '#204060' -fill white +opaque black \
-            -colorspace gray \) -compose multiply -composite -format '%[fx:mean]' info:
+        convert "$shot" -alpha off -colorspace gray \( +clone "$@" \) -compose difference \
+            -composite \( "$shot" -alpha off -fill black -fuzz 1% -opaque '#204060' -fill white \
+            +opaque black -colorspace gray \) -compose multiply -composite -format '%[fx:mean]' info:
     }
-    blocks=$(residual -scale 50% -scale 200%)
-    filtered=$(residual -resize 50% -resize 200%)
+    blocks=$(residual -scale "$reduced" -scale "$size")
+    filtered=$(residual -resize "$reduced" -resize "$size")
     awk -v b="$blocks" -v f="$filtered" -v s="$share" \
         'BEGIN { printf "%.2f", 255 * (b < f ? b : f) / s }'
 }
@@ -196,7 +205,7 @@ screenshot_shown() {
 }
 
 # --- the platform chosen ---------------------------------------------------
-# Both displays answer: native Wayland, sharp at scale 2.
+# Both displays answer: native Wayland, sharp at every scale.
 start_kavro native DISPLAY="$x_display"
 check "with Wayland and XWayland, the main window is made on Wayland" eventually wayland_window native KAVRO
 check "the app_id names the desktop entry" grep -q 'set_app_id("org.example.kavro")' "$work/native.err"
@@ -221,11 +230,34 @@ check "with QT_QPA_PLATFORM=xcb, the user's choice holds: no Wayland window" \
     bash -c '! grep -q xdg_toplevel "$1"' _ "$work/xwayland.err"
 check "a screenshot shows the XWayland main window" screenshot_shown "$work/xwayland.png"
 stop_kavro
+# The main window is drawn with at least the output's pixels, never
+# enlarged by the compositor. Where the compositor and Qt agree on a
+# fractional scale (the fractional-scale protocol) it is drawn in exactly the
+# output's pixels, shown as they are: 312 pixels wide is 468 at 1.5;
+# otherwise at the next whole scale, which the compositor reduces.
+if grep -q 'wp_fractional_scale_manager_v1[@#][0-9]*\.get_fractional_scale' "$work/native.err"; then
+    buffer_width=$(awk -v s="$scale" 'BEGIN { printf "%d", 312 * s + 0.5 }')
+    drawn_at="exactly the output's scale (fractional-scale protocol)"
+else
+    buffer_scale=$(sed -n 's/.*\.set_buffer_scale(\([0-9]*\)).*/\1/p' "$work/native.err" | tail -n 1)
+    buffer_scale=${buffer_scale:-1}
+    awk -v b="$buffer_scale" -v s="$scale" 'BEGIN { exit !(b >= s) }' || buffer_scale=0
+    buffer_width=$((312 * buffer_scale))
+    drawn_at="the whole scale $buffer_scale"
+fi
+check "the native main window is drawn at $drawn_at: $buffer_width pixels wide" \
+    grep -q "create_buffer([^,]*, [0-9]*, $buffer_width, " "$work/native.err"
+# At a whole scale, the screenshots show it: the native window holds detail
+# that the one drawn through XWayland at scale 1 and enlarged lacks. (At a
+# fractional scale every enlargement is filtered, and the measure no longer
+# tells them apart.)
 native_detail=$(fine_detail "$work/native.png")
 xwayland_detail=$(fine_detail "$work/xwayland.png")
-echo "fine detail at scale 2: native Wayland $native_detail, XWayland $xwayland_detail"
-check "at scale 2 the native window is sharp, and far sharper than through XWayland" \
-    awk -v n="$native_detail" -v x="$xwayland_detail" 'BEGIN { exit !(n > 1.5 * x) }'
+echo "fine detail at scale $scale: native Wayland $native_detail, XWayland $xwayland_detail"
+if [[ "$scale" =~ ^[0-9]+$ ]]; then
+    check "at scale $scale the native window is sharp, and far sharper than through XWayland" \
+        awk -v n="$native_detail" -v x="$xwayland_detail" 'BEGIN { exit !(n > 1.5 * x) }'
+fi
 
 # A DISPLAY with no server behind it is never asked: no warning from Qt.
 silent=:$((90 + RANDOM % 9))
