@@ -28,11 +28,18 @@ struct UiAutomation {
     RaiseNotificationEvent raiseNotification = nullptr;
 };
 
+// Wine's system library names its version; Windows' does not.
+bool RunsUnderWine() {
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    return system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
+}
+
 // Looked up once, from the system folder alone: older systems lack the
 // notification, and a program's own folder must not stand in for it.
 const UiAutomation& Functions() {
     static const UiAutomation functions = [] {
         UiAutomation found;
+        if (RunsUnderWine()) return found;
         const HMODULE core =
             LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         if (core == nullptr) return found;
@@ -148,6 +155,10 @@ void TellThroughLiveRegion(HWND window, const std::wstring& text) {
 
 void Announce(HWND window, const std::wstring& text) {
     if (!RaiseNotification(window, text)) TellThroughLiveRegion(window, text);
+}
+
+bool AnnouncesThroughUiAutomation() {
+    return Functions().hostProvider != nullptr && Functions().raiseNotification != nullptr;
 }
 
 bool ScreenReaderRunning() {

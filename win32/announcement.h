@@ -19,6 +19,11 @@ inline constexpr UINT ReaderAskedMessage = WM_APP + 2;
 // (EVENT_OBJECT_LIVEREGIONCHANGED and EVENT_OBJECT_NAMECHANGE).
 void Announce(HWND window, const std::wstring& text);
 
+// Whether Announce tells through UI Automation notifications here. Not
+// under Wine, whose notification (to version 10 at least) reports success
+// and reaches no one: the live region does there.
+bool AnnouncesThroughUiAutomation();
+
 // Whether a screen reader says it is running (SPI_GETSCREENREADER).
 bool ScreenReaderRunning();
 

@@ -28,6 +28,7 @@
 #include "forms/form2.h"
 #include "mark_file.h"
 #include "screen_pixels.h"
+#include "win32/announcement.h"
 #include "win32/form_window.h"
 #include "win32/handles.h"
 #include "win32/wide_text.h"
@@ -122,6 +123,10 @@ void SetSystemInfoPath(const std::wstring* path) {
 class EndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The program's windows are read in their own pixels, as a program
+        // aware of each monitor's dpi reads them: one that is not gets them
+        // scaled to 96 dpi (as Windows does, and Wine from 10 on).
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
         const char* dpi = std::getenv("KAVRO_EXPECTED_DPI");
         expectedDpi = dpi != nullptr ? std::atoi(dpi) : 96;
         wchar_t temp[MAX_PATH]{};
@@ -412,16 +417,11 @@ class ScreenReaderFlag {
     BOOL before_ = FALSE;
 };
 
-bool HasUiAutomationNotifications() {
-    const HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
-    return core != nullptr && GetProcAddress(core, "UiaRaiseNotificationEvent") != nullptr;
-}
-
 // With a screen reader running, START is told as it starts and the result
 // once shown; the program waits for the reader to fetch the first before the
 // measurement holds its thread, so the wait is heard as it is, not after.
 TEST_F(EndToEndTest, AScreenReaderHearsTheWaitBeforeTheRunAndTheResultAfterIt) {
-    if (HasUiAutomationNotifications()) {
+    if (kavro::win32::AnnouncesThroughUiAutomation()) {
         GTEST_SKIP() << "told through UI Automation notifications here, not the live region";
     }
     const ScreenReaderFlag readerRuns;

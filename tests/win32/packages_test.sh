@@ -71,9 +71,13 @@ echo "installed: files, Start-menu entry and Apps & features entry (NoModify, No
 # copy, which Wine's server outlives. A running program cannot delete
 # itself: the copy and its folder are left for Windows to remove at the next
 # restart, and are gone after one.
-temporary() { find "$drive/users" -maxdepth 3 -name '~nsu*.tmp' 2>/dev/null; }
+# The user's TEMP, wherever this Wine keeps it (C:\users\NAME\Temp up to
+# Wine 8, ...\AppData\Local\Temp from Wine 10).
+temp_folder=$("$wine" winepath -u "$("$wine" cmd /c echo %TEMP% | tr -d '\r')" | tr -d '\r')
+[ -d "$temp_folder" ] || fail "no TEMP folder: '$temp_folder'"
+temporary() { find "$temp_folder" -maxdepth 1 -name '~nsu*.tmp' 2>/dev/null; }
 # Left by an earlier run of this test, killed before a restart.
-find "$drive/users" -maxdepth 3 -name '~nsu*.tmp' -exec rm -rf {} +
+find "$temp_folder" -maxdepth 1 -name '~nsu*.tmp' -exec rm -rf {} +
 uninstaller=$(value UninstallString | tr -d '"')
 "$wine" "$uninstaller" /S || fail "the uninstaller ended with status $?"
 "$(dirname "$wine")/wineserver" -w
