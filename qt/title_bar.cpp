@@ -40,9 +40,9 @@ class CloseBox : public QToolButton {
 };
 
 // The bar of a window that has no other: its icon, which opens the window
-// menu, where the window has one; its title in bold; its buttons at the right. It follows
-// the window's width, title and activity, and moves the window when
-// dragged, through the compositor.
+// menu, where the window has one; its title in bold; its buttons at the
+// right. It follows the window's width, title and activity, and moves the
+// window when dragged, through the compositor.
 class TitleBar : public QWidget {
   public:
     TitleBar(QWidget& window, const forms::TitleBarButtons& buttons)
