@@ -183,6 +183,15 @@ class FrmAboutFromMainWindow : public testing::Test {
         return open.size() == 1 ? open.first() : nullptr;
     }
 
+    // INFO, then System Info: the dialog with the message up over it, or
+    // null where either is missing.
+    QWidget* PressInfoThenSystemInfo() {
+        QWidget* dialog = PressInfo();
+        if (dialog == nullptr) return nullptr;
+        QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
+        return ShownMessage() != nullptr ? dialog : nullptr;
+    }
+
     int beeps_ = 0;
     // A system with no System Information tool at all.
     kavro::testing::InMemoryPlatform noTool_;
@@ -319,11 +328,9 @@ TEST_F(FrmAboutFromMainWindow, TheMessageTextHasEvenMargins) {
 // A close from the desktop (a compositor's, a window manager's) waits while
 // the message is up: the message blocks its dialog and is answered first.
 TEST_F(FrmAboutFromMainWindow, TheDesktopsCloseWaitsForTheMessage) {
-    QWidget* dialog = PressInfo();
+    QWidget* dialog = PressInfoThenSystemInfo();
     ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
     QPointer<QMessageBox> box = ShownMessage();
-    ASSERT_NE(box, nullptr);
 
     dialog->close();
     FlushDeletes();
@@ -343,11 +350,9 @@ TEST_F(FrmAboutFromMainWindow, TheDesktopsCloseWaitsForTheMessage) {
 // modal window holds back: the dialog goes, and its message with it; the
 // main window stays.
 TEST_F(FrmAboutFromMainWindow, AScreenReadersOkClosesTheDialogUnderItsMessage) {
-    QWidget* dialog = PressInfo();
+    QWidget* dialog = PressInfoThenSystemInfo();
     ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(Find<QPushButton>(*dialog, "cmdSysInfo"), Qt::LeftButton);
     QPointer<QMessageBox> box = ShownMessage();
-    ASSERT_NE(box, nullptr);
 
     QAccessibleInterface* ok =
         QAccessible::queryAccessibleInterface(Find<QPushButton>(*dialog, "cmdOK"));
