@@ -158,6 +158,7 @@ void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type
     window.setWindowIcon(IconOf(form.icon));
     ApplyColours(window, form.background, forms::DefaultColour, QPalette::Window,
                  QPalette::WindowText);
+    AskFrameInAdvance(window);
 }
 
 FormControls CreateControls(QWidget& window, const forms::Window& form) {

@@ -5,6 +5,7 @@
 
 #include "cli/command_line.h"
 #include "forms/form1.h"
+#include "qt/font_warm_up.h"
 #include "qt/form1.h"
 #include "qt/graphical_session.h"
 #include "qt/look.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         return kavro::RunCommandLine(static_cast<int>(ownArguments.size()), commandLine.data());
     }
 
+    kavro::FontWarmUp fonts;
     const kavro::AnsweringDisplays displays = kavro::ProbeDisplays();
     const kavro::WindowPlatform platform = kavro::ChooseWindowPlatform(arguments, displays);
     if (!platform.available) {
@@ -51,10 +53,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
     kavro::DeclineSessionRestore(app);
     kavro::ApplyProgramLook();
+    fonts.ListFaces();
     kavro::DrawTitleBars(
         kavro::ProgramDrawsTitleBars(QGuiApplication::platformName().toStdString(), displays));
 
     Form1 form;
+    fonts.AwaitReading();
     kavro::ShowPlaced(form, kavro::forms::form1::Form, nullptr);
     return QApplication::exec();
 }

@@ -25,6 +25,11 @@ void KeepOffTaskbar(QWidget& window);
 // window manager has not said, or does not say.
 QMargins ExpectedFrameMargins(QWidget& window);
 
+// Asks the window manager now what frame it will put around `window`, so
+// that it answers while the window's controls are being made. Call once the
+// window's flags are set; only the program's first window asks.
+void AskFrameInAdvance(QWidget& window);
+
 // Calls `framed` once the window manager has said what frame it puts around
 // `window`, or once it is clear that it will not: at once where that is
 // known already, or the platform has no such question. The first window asks

@@ -11,6 +11,8 @@ void AskForTitleBar(QWidget&, const forms::TitleBarButtons&) {}
 
 void KeepOffTaskbar(QWidget&) {}
 
+void AskFrameInAdvance(QWidget&) {}
+
 void WhenFrameKnown(QWidget&, std::function<void()> framed) { framed(); }
 
 void WhenFramedLate(QWidget&, std::function<void(const QMargins&)>) {}

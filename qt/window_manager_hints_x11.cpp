@@ -121,6 +121,10 @@ class FrameExtents : public QAbstractNativeEventFilter {
         return InWindowUnits(deviceMargins_, window);
     }
 
+    void AskInAdvance(QWidget& window) {
+        if (!asked_) Ask(window);
+    }
+
     void WhenKnown(QWidget& window, std::function<void()> framed) {
         if (known_ != Known::NotYet) {
             framed();
@@ -178,7 +182,10 @@ class FrameExtents : public QAbstractNativeEventFilter {
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&ask));
         xcb_flush(connection);
+        // Asked in advance, the answer may wait in the queue behind a window
+        // that took long to make: the property is read before giving up.
         QTimer::singleShot(500, qApp, [] {
+            Instance().ReadAnswer();
             if (Instance().known_ == Known::NotYet) Instance().Settle(Known::NoAnswer);
         });
     }
@@ -253,6 +260,8 @@ class FrameExtents : public QAbstractNativeEventFilter {
 }  // namespace
 
 QMargins ExpectedFrameMargins(QWidget& window) { return FrameExtents::Instance().Margins(window); }
+
+void AskFrameInAdvance(QWidget& window) { FrameExtents::Instance().AskInAdvance(window); }
 
 void WhenFrameKnown(QWidget& window, std::function<void()> framed) {
     FrameExtents::Instance().WhenKnown(window, std::move(framed));

@@ -18,6 +18,8 @@ run_packages=(
     # The load beep where the platform has none (Wayland): the desktop sound
     # theme's bell, played through libcanberra
     libcanberra-dev sound-theme-freedesktop
+    # The font configuration, read beside the toolkit's start-up
+    libfontconfig-dev
     # Font substitutes for faces that only Windows has
     fonts-liberation fonts-kaushanscript
 )
