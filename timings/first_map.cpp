@@ -1,7 +1,8 @@
 // Starts a program and reports, in one line, how long it took until its
 // first top-level window was mapped (milliseconds, from just before the
-// program was started) and its peak resident memory once that window had
-// been up for a moment (kB). Waits on the X server's events, so the waiting
+// program was started), its peak resident memory once that window had
+// been up for a moment (kB), and the time of day of the map (seconds since
+// the epoch), to set beside a trace of the program. Waits on the X server's events, so the waiting
 // costs the measured program no processor time.
 // Usage: first_map PROGRAM [ARGUMENT...]   (on $DISPLAY)
 #include <poll.h>
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     }
     const bool mapped = AwaitFirstMap(connection, pid);
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
+    const std::chrono::duration<double> mappedAt =
+        std::chrono::system_clock::now().time_since_epoch();
     if (mapped) {
         pollfd none{-1, 0, 0};
         poll(&none, 1, kSettleMilliseconds);
@@ -90,6 +93,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first_map: %s ended without a window\n", argv[1]);
         return 1;
     }
-    std::printf("%.1f %ld\n", elapsed.count(), peak);
+    std::printf("%.1f %ld %.6f\n", elapsed.count(), peak, mappedAt.count());
     return 0;
 }
