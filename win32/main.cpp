@@ -6,6 +6,7 @@
 #include <objbase.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "win32/program.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The windows' thread is a single-threaded apartment, as the accessibility
-// services it asks for expect, for as long as the program runs.
+// services it asks for expect, from the message loop's start to the end.
 struct ComApartment {
     ComApartment() = default;
     ComApartment(const ComApartment&) = delete;
@@ -27,7 +28,8 @@ struct ComApartment {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-    const ComApartment apartment;
+    // Made before the program, so that it outlives every window.
+    std::optional<ComApartment> apartment;
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     kavro::win32::Program program(kavro::ProgramHooks{});
@@ -37,5 +39,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         std::fprintf(stderr, "kavro: cannot open the main window: %s\n", failure.c_str());
         return 1;
     }
+    // Joined once the main window is up, before the loop that answers a
+    // screen reader's questions: making and showing the window needs no COM,
+    // and joining first kept the window from the screen while COM started.
+    apartment.emplace();
     return program.Run();
 }
