@@ -22,7 +22,7 @@ for manager in openbox xfwm4; do
         xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
     esac
     wm=$!
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+    await_window_manager
     bare=() kavro=()
     for _ in $(seq "$rounds"); do
         bare+=("$("$build/timings/first_map" "$build/timings/bare_qt_window" 2>/dev/null)")

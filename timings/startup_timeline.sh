@@ -19,10 +19,8 @@ bare=$build/timings/bare_qt_window
 work=$(mktemp -d)
 source tools/virtual_display.sh
 start_virtual_display 1024x768x24
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-trap 'kill $manager 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+start_openbox
+trap 'kill $WINDOW_MANAGER_PID 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 

@@ -2,6 +2,8 @@
 # display number no other server uses, and exports DISPLAY.
 #   start_virtual_display [WIDTHxHEIGHTxDEPTH]   (default 1024x768x24)
 #   stop_virtual_display
+#   start_openbox          openbox on it, its pid in WINDOW_MANAGER_PID, once it manages
+#   await_window_manager   waits until a window manager manages the display
 
 start_virtual_display() {
     local screen=${1:-1024x768x24} number_file
@@ -34,4 +36,14 @@ start_virtual_display() {
 stop_virtual_display() {
     [ -n "${VIRTUAL_DISPLAY_PID:-}" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
     wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+}
+
+await_window_manager() {
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+}
+
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    await_window_manager
 }
