@@ -2,7 +2,7 @@
 // loaded once per process, and later callers (Qt) find them loaded.
 #include <fontconfig/fontconfig.h>
 
-#include "qt/font_warm_up.h"
+#include "qt/warm_up.h"
 
 namespace kavro {
 

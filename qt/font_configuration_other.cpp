@@ -1,6 +1,6 @@
 // Systems without fontconfig: Qt reads the fonts through the platform's own
 // means, with nothing to load in advance.
-#include "qt/font_warm_up.h"
+#include "qt/warm_up.h"
 
 namespace kavro {
 

@@ -5,11 +5,11 @@
 
 #include "cli/command_line.h"
 #include "forms/form1.h"
-#include "qt/font_warm_up.h"
 #include "qt/form1.h"
 #include "qt/graphical_session.h"
 #include "qt/look.h"
 #include "qt/title_bar.h"
+#include "qt/warm_up.h"
 #include "qt/window_placement.h"
 
 namespace {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         return kavro::RunCommandLine(static_cast<int>(ownArguments.size()), commandLine.data());
     }
 
-    kavro::FontWarmUp fonts;
+    kavro::WarmUp warmUp(kavro::forms::form1::Form);
     const kavro::AnsweringDisplays displays = kavro::ProbeDisplays();
     const kavro::WindowPlatform platform = kavro::ChooseWindowPlatform(arguments, displays);
     if (!platform.available) {
@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
     kavro::DeclineSessionRestore(app);
     kavro::ApplyProgramLook();
-    fonts.ListFaces();
+    warmUp.ListFaces();
     kavro::DrawTitleBars(
         kavro::ProgramDrawsTitleBars(QGuiApplication::platformName().toStdString(), displays));
 
     Form1 form;
-    fonts.AwaitReading();
+    warmUp.FirstWindowMade();
     kavro::ShowPlaced(form, kavro::forms::form1::Form, nullptr);
     return QApplication::exec();
 }

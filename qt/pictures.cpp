@@ -2,81 +2,170 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace kavro::pictures {
 namespace {
 
+// A picture's files: an icon's at each of its sizes; any other picture's
+// at its own size and at twice it.
+QStringList IconFiles(forms::Picture picture) {
+    switch (picture) {
+        case forms::Picture::Chip:
+            return {":/chip_16.png", ":/chip_32.png", ":/chip_48.png", ":/chip_64.png",
+                    ":/chip_96.png"};
+        case forms::Picture::BarChart:
+            return {":/bar_chart_16.png", ":/bar_chart_32.png", ":/bar_chart_32@2x.png"};
+        case forms::Picture::AboutIcon:
+            return {":/about_16.png", ":/about_32.png", ":/about_32@2x.png"};
+        default:
+            return {};
+    }
+}
+
+struct SizedFiles {
+    QString single;
+    QString doubleSize;
+};
+
+SizedFiles PictureFiles(forms::Picture picture) {
+    switch (picture) {
+        case forms::Picture::Background:
+            return {":/background.bmp", ":/background@2x.jpg"};
+        case forms::Picture::Logo:
+            return {":/logo.png", ":/logo@2x.png"};
+        case forms::Picture::ProcessorCard:
+            return {":/processor_card.png", ":/processor_card@2x.png"};
+        case forms::Picture::Chart:
+            return {":/chart.jpg", ":/chart@2x.jpg"};
+        default:
+            return {};
+    }
+}
+
 // Reads a picture by its own format alone. Left to guess, Qt asks every image
 // plugin whether it knows the file, loading each of them at start-up; told the
-// format, it reads PNG and BMP itself and loads only the JPEG plugin. A "@2x"
-// file's picture carries its ratio of 2.
-QPixmap Read(const QString& path) {
+// format, it reads PNG and BMP itself and loads only the JPEG plugin.
+QImage Decode(const QString& path) {
     const QString suffix = QFileInfo(path).suffix();
     QImageReader reader(path, suffix == u"jpg" ? QByteArrayLiteral("jpeg") : suffix.toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
 }
 
-// The picture at `path`, or its double-size version where the screen has
-// the pixels for it.
-QPixmap AtRatio(const QString& path, const QString& doubleSizePath, qreal ratio) {
-    if (PictureRatioFor(ratio) == 1) return Read(path);
-    QPixmap picture = Read(doubleSizePath);
-    picture.setDevicePixelRatio(2.0);
-    return picture;
+// Pictures decoded ahead of need on another thread, by file, until a window
+// takes them. A file promised but not yet decoded is waited for, so that no
+// picture is decoded twice.
+class DecodedAhead {
+  public:
+    void Promise(const QStringList& paths) {
+        const std::lock_guard lock(mutex_);
+        for (const QString& path : paths) images_.try_emplace(path);
+    }
+
+    void Keep(const QString& path, QImage image) {
+        {
+            const std::lock_guard lock(mutex_);
+            const auto promised = images_.find(path);
+            if (promised == images_.end()) return;  // forgotten meanwhile
+            promised->second = std::move(image);
+        }
+        decoded_.notify_all();
+    }
+
+    // The file's picture if it was promised, once decoded; nothing otherwise.
+    std::optional<QImage> Take(const QString& path) {
+        std::unique_lock lock(mutex_);
+        auto promised = images_.find(path);
+        if (promised == images_.end()) return std::nullopt;
+        decoded_.wait(lock, [&] { return promised->second.has_value(); });
+        std::optional<QImage> image = std::move(promised->second);
+        images_.erase(promised);
+        return image;
+    }
+
+    void Forget() {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(images_, [](const auto& entry) { return entry.second.has_value(); });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::map<QString, std::optional<QImage>> images_;  // empty while being decoded
+};
+
+DecodedAhead& Ahead() {
+    static DecodedAhead ahead;
+    return ahead;
+}
+
+QPixmap Read(const QString& path) {
+    std::optional<QImage> image = Ahead().Take(path);
+    return QPixmap::fromImage(image ? std::move(*image) : Decode(path));
 }
 
 // Pixmaps rather than files, which QIcon would read with every plugin asked.
-QIcon IconOf(const QStringList& paths) {
+QIcon IconFrom(const QStringList& paths) {
     QIcon icon;
     for (const QString& path : paths) icon.addPixmap(Read(path));
     return icon;
+}
+
+// The picture at its own size, or at twice it where the screen has the
+// pixels for it, where it carries its ratio of 2.
+QPixmap AtRatio(forms::Picture picture, qreal ratio) {
+    const SizedFiles files = PictureFiles(picture);
+    if (files.single.isEmpty()) return {};
+    if (PictureRatioFor(ratio) == 1) return Read(files.single);
+    QPixmap doubleSize = Read(files.doubleSize);
+    doubleSize.setDevicePixelRatio(2.0);
+    return doubleSize;
 }
 
 }  // namespace
 
 qreal PictureRatioFor(qreal screenRatio) { return screenRatio < 1.5 ? 1 : 2; }
 
-QIcon ChipIcon() {
-    return IconOf(
-        {":/chip_16.png", ":/chip_32.png", ":/chip_48.png", ":/chip_64.png", ":/chip_96.png"});
+QIcon ChipIcon() { return IconFrom(IconFiles(forms::Picture::Chip)); }
+
+QPixmap Background(qreal ratio) { return AtRatio(forms::Picture::Background, ratio); }
+
+QPixmap Logo(qreal ratio) { return AtRatio(forms::Picture::Logo, ratio); }
+
+QPixmap ProcessorCard(qreal ratio) { return AtRatio(forms::Picture::ProcessorCard, ratio); }
+
+QIcon BarChartIcon() { return IconFrom(IconFiles(forms::Picture::BarChart)); }
+
+QPixmap Chart(qreal ratio) { return AtRatio(forms::Picture::Chart, ratio); }
+
+QIcon AboutIcon() { return IconFrom(IconFiles(forms::Picture::AboutIcon)); }
+
+void DecodeAhead(const forms::Window& form) {
+    QStringList paths = IconFiles(form.icon);
+    const auto add = [&](forms::Picture picture) {
+        paths +=
+            forms::IsIcon(picture) ? IconFiles(picture) : QStringList{PictureFiles(picture).single};
+    };
+    add(form.backgroundPicture);
+    for (const forms::Control& control : form.controls) add(control.picture);
+    paths.removeAll(QString());
+    paths.removeDuplicates();
+    Ahead().Promise(paths);
+    for (const QString& path : paths) Ahead().Keep(path, Decode(path));
 }
 
-QPixmap Background(qreal ratio) {
-    return AtRatio(":/background.bmp", ":/background@2x.jpg", ratio);
-}
-
-QPixmap Logo(qreal ratio) { return AtRatio(":/logo.png", ":/logo@2x.png", ratio); }
-
-QPixmap ProcessorCard(qreal ratio) {
-    return AtRatio(":/processor_card.png", ":/processor_card@2x.png", ratio);
-}
-
-QIcon BarChartIcon() {
-    return IconOf({":/bar_chart_16.png", ":/bar_chart_32.png", ":/bar_chart_32@2x.png"});
-}
-
-QPixmap Chart(qreal ratio) { return AtRatio(":/chart.jpg", ":/chart@2x.jpg", ratio); }
-
-QIcon AboutIcon() { return IconOf({":/about_16.png", ":/about_32.png", ":/about_32@2x.png"}); }
+void ForgetDecodedAhead() { Ahead().Forget(); }
 
 }  // namespace kavro::pictures
 
 namespace kavro {
 
-QIcon IconOf(forms::Picture picture) {
-    switch (picture) {
-        case forms::Picture::Chip:
-            return pictures::ChipIcon();
-        case forms::Picture::BarChart:
-            return pictures::BarChartIcon();
-        case forms::Picture::AboutIcon:
-            return pictures::AboutIcon();
-        default:
-            return {};
-    }
-}
+QIcon IconOf(forms::Picture picture) { return pictures::IconFrom(pictures::IconFiles(picture)); }
 
 QPixmap PictureAt(forms::Picture picture, qreal ratio) {
     if (forms::IsIcon(picture)) {
@@ -85,18 +174,7 @@ QPixmap PictureAt(forms::Picture picture, qreal ratio) {
         const QSize size(forms::ControlIconPixels, forms::ControlIconPixels);
         return IconOf(picture).pixmap(size, pictures::PictureRatioFor(ratio));
     }
-    switch (picture) {
-        case forms::Picture::Background:
-            return pictures::Background(ratio);
-        case forms::Picture::Logo:
-            return pictures::Logo(ratio);
-        case forms::Picture::ProcessorCard:
-            return pictures::ProcessorCard(ratio);
-        case forms::Picture::Chart:
-            return pictures::Chart(ratio);
-        default:
-            return {};
-    }
+    return pictures::AtRatio(picture, ratio);
 }
 
 bool SuitPictureToScreen(QPixmap& shown, forms::Picture picture, qreal screenRatio) {
