@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up to the first mapped window, and peak memory once it is up: KAVRO's
-# main window against a bare Qt window, on a virtual display under each
-# window manager, rounds alternating so that a busy moment weighs on both
-# alike. Prints the medians and their ratios.
+# main window against a bare Qt window and against the same window's content
+# alone (timings/content_only_window: the same controls, texts, fonts and
+# pictures, made by the same code, with no program behind them), on a virtual
+# display under each window manager, rounds alternating so that a busy moment
+# weighs on all alike. Prints the medians and KAVRO's ratio to each.
 # Usage: timings/startup_time.sh [BUILD_DIR] [ROUNDS]   (default build/release, 7)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +14,11 @@ source tools/virtual_display.sh
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+programs=(bare:"$build/timings/bare_qt_window" content:"$build/timings/content_only_window"
+    kavro:"$build/qt/kavro")
 
-printf '%-8s %11s %11s %6s   %11s %11s %6s\n' manager "bare (ms)" "KAVRO (ms)" ratio \
-    "bare (kB)" "KAVRO (kB)" ratio
+printf '%-8s %-12s %8s %8s %8s %11s %14s\n' manager figure bare content KAVRO \
+    "KAVRO/bare" "KAVRO/content"
 for manager in openbox xfwm4; do
     start_virtual_display 1024x768x24
     case $manager in
@@ -23,17 +27,25 @@ for manager in openbox xfwm4; do
     esac
     wm=$!
     await_window_manager
-    bare=() kavro=()
+    results=()
     for _ in $(seq "$rounds"); do
-        bare+=("$("$build/timings/first_map" "$build/timings/bare_qt_window" 2>/dev/null)")
-        kavro+=("$("$build/timings/first_map" "$build/qt/kavro" 2>/dev/null)")
+        for program in "${programs[@]}"; do
+            results+=("${program%%:*} $("$build/timings/first_map" "${program#*:}" 2>/dev/null)")
+        done
     done
-    bare_ms=$(printf '%s\n' "${bare[@]}" | cut -d' ' -f1 | median)
-    kavro_ms=$(printf '%s\n' "${kavro[@]}" | cut -d' ' -f1 | median)
-    bare_kb=$(printf '%s\n' "${bare[@]}" | cut -d' ' -f2 | median)
-    kavro_kb=$(printf '%s\n' "${kavro[@]}" | cut -d' ' -f2 | median)
-    printf '%-8s %11s %11s %6s   %11s %11s %6s\n' "$manager" "$bare_ms" "$kavro_ms" \
-        "$(ratio "$kavro_ms" "$bare_ms")" "$bare_kb" "$kavro_kb" "$(ratio "$kavro_kb" "$bare_kb")"
+    # field 2: milliseconds to the first map; field 3: peak memory in kB
+    for field in 2 3; do
+        declare -A figure=()
+        for name in bare content kavro; do
+            figure[$name]=$(printf '%s\n' "${results[@]}" | awk -v n="$name" -v f="$field" \
+                '$1 == n {print $f}' | median)
+        done
+        printf '%-8s %-12s %8s %8s %8s %11s %14s\n' "$manager" \
+            "$([ "$field" = 2 ] && echo "start (ms)" || echo "memory (kB)")" \
+            "${figure[bare]}" "${figure[content]}" "${figure[kavro]}" \
+            "$(ratio "${figure[kavro]}" "${figure[bare]}")" \
+            "$(ratio "${figure[kavro]}" "${figure[content]}")"
+    done
     kill "$wm" 2>/dev/null
     stop_virtual_display
 done
