@@ -1,6 +1,7 @@
 // KAVRO's main window as its content alone: the same controls, texts, fonts,
-// colours, icon and background, made by the same code, with none of the
-// program behind them (no measurement, no placing, no fonts read ahead).
+// colours, icon and background, made and placed on the screen by the same
+// code, with none of the program behind them (no measurement, no rating, no
+// fonts or pictures read ahead).
 // Between the bare Qt window and KAVRO, it tells how much of KAVRO's
 // start-up is the window's content and how much the program's own.
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "qt/form_widgets.h"
 #include "qt/look.h"
 #include "qt/pictures.h"
+#include "qt/window_placement.h"
 
 namespace form1 = kavro::forms::form1;
 
@@ -41,6 +43,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kavro::ApplyProgramLook();
     ContentOnlyWindow window;
-    window.show();
+    kavro::ShowPlaced(window, form1::Form, nullptr);
     return QApplication::exec();
 }
