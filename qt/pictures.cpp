@@ -71,7 +71,7 @@ class DecodedAhead {
         {
             const std::lock_guard lock(mutex_);
             const auto promised = images_.find(path);
-            if (promised == images_.end()) return;  // forgotten meanwhile
+            if (promised == images_.end()) return;  // not promised
             promised->second = std::move(image);
         }
         decoded_.notify_all();
