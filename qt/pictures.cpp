@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -58,45 +57,31 @@ QImage Decode(const QString& path) {
 }
 
 // Pictures decoded ahead of need on another thread, by file, until a window
-// takes them. A file promised but not yet decoded is waited for, so that no
-// picture is decoded twice.
+// takes them. A window that asks before its picture is here decodes it itself.
 class DecodedAhead {
   public:
-    void Promise(const QStringList& paths) {
-        const std::lock_guard lock(mutex_);
-        for (const QString& path : paths) images_.try_emplace(path);
-    }
-
     void Keep(const QString& path, QImage image) {
-        {
-            const std::lock_guard lock(mutex_);
-            const auto promised = images_.find(path);
-            if (promised == images_.end()) return;  // not promised
-            promised->second = std::move(image);
-        }
-        decoded_.notify_all();
+        const std::lock_guard lock(mutex_);
+        images_.insert_or_assign(path, std::move(image));
     }
 
-    // The file's picture if it was promised, once decoded; nothing otherwise.
     std::optional<QImage> Take(const QString& path) {
-        std::unique_lock lock(mutex_);
-        auto promised = images_.find(path);
-        if (promised == images_.end()) return std::nullopt;
-        decoded_.wait(lock, [&] { return promised->second.has_value(); });
-        std::optional<QImage> image = std::move(promised->second);
-        images_.erase(promised);
+        const std::lock_guard lock(mutex_);
+        const auto kept = images_.find(path);
+        if (kept == images_.end()) return std::nullopt;
+        QImage image = std::move(kept->second);
+        images_.erase(kept);
         return image;
     }
 
     void Forget() {
         const std::lock_guard lock(mutex_);
-        std::erase_if(images_, [](const auto& entry) { return entry.second.has_value(); });
+        images_.clear();
     }
 
   private:
     std::mutex mutex_;
-    std::condition_variable decoded_;
-    std::map<QString, std::optional<QImage>> images_;  // empty while being decoded
+    std::map<QString, QImage> images_;
 };
 
 DecodedAhead& Ahead() {
@@ -155,7 +140,6 @@ void DecodeAhead(const forms::Window& form) {
     for (const forms::Control& control : form.controls) add(control.picture);
     paths.removeAll(QString());
     paths.removeDuplicates();
-    Ahead().Promise(paths);
     for (const QString& path : paths) Ahead().Keep(path, Decode(path));
 }
 

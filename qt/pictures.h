@@ -30,8 +30,8 @@ QIcon AboutIcon();  // 16 and 32 px, and 64 for 32 at ratio 2
 // Decodes the pictures a window of `form` shows on a screen of ratio 1, on
 // the calling thread, for the window to take when it is made: a second
 // thread can decode them while the first starts the toolkit. A window that
-// asks for one of them meanwhile waits for it instead of decoding it again.
-// Safe before the application object exists.
+// asks for one of them before it is decoded decodes it itself. Safe before
+// the application object exists.
 void DecodeAhead(const forms::Window& form);
 
 // Drops what was decoded ahead and not taken (a screen of another ratio, or

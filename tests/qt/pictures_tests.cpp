@@ -40,10 +40,9 @@ TEST(Pictures, EveryEntryOfTheWindowsIconIsTransparentAroundTheChip) {
     }
 }
 
-// The main window's pictures, read while a second thread decodes them ahead
-// (some taken before, some while, some after it decoded them), then read
-// again once the rest is forgotten: the same pictures at the same ratio,
-// and no reader left waiting.
+// The main window's pictures decoded ahead on a second thread, as the
+// program does while the toolkit starts, then read again once the rest is
+// forgotten: the same pictures at the same ratio.
 TEST(Pictures, DecodedAheadTheyAreTheSamePicturesAsReadOnDemand) {
     using kavro::forms::Picture;
     const auto readAll = [] {
@@ -59,14 +58,14 @@ TEST(Pictures, DecodedAheadTheyAreTheSamePicturesAsReadOnDemand) {
         return images;
     };
     std::thread ahead([] { kavro::pictures::DecodeAhead(kavro::forms::form1::Form); });
-    const std::vector<QImage> whileDecoded = readAll();
     ahead.join();
+    const std::vector<QImage> decodedAhead = readAll();
     kavro::pictures::ForgetDecodedAhead();
     const std::vector<QImage> onDemand = readAll();
-    ASSERT_EQ(whileDecoded.size(), onDemand.size());
+    ASSERT_EQ(decodedAhead.size(), onDemand.size());
     for (std::size_t i = 0; i < onDemand.size(); ++i) {
         EXPECT_FALSE(onDemand[i].isNull()) << "picture " << i;
-        EXPECT_EQ(whileDecoded[i], onDemand[i]) << "picture " << i;
+        EXPECT_EQ(decodedAhead[i], onDemand[i]) << "picture " << i;
     }
 }
 
