@@ -116,20 +116,6 @@ QPixmap AtRatio(forms::Picture picture, qreal ratio) {
 
 qreal PictureRatioFor(qreal screenRatio) { return screenRatio < 1.5 ? 1 : 2; }
 
-QIcon ChipIcon() { return IconFrom(IconFiles(forms::Picture::Chip)); }
-
-QPixmap Background(qreal ratio) { return AtRatio(forms::Picture::Background, ratio); }
-
-QPixmap Logo(qreal ratio) { return AtRatio(forms::Picture::Logo, ratio); }
-
-QPixmap ProcessorCard(qreal ratio) { return AtRatio(forms::Picture::ProcessorCard, ratio); }
-
-QIcon BarChartIcon() { return IconFrom(IconFiles(forms::Picture::BarChart)); }
-
-QPixmap Chart(qreal ratio) { return AtRatio(forms::Picture::Chart, ratio); }
-
-QIcon AboutIcon() { return IconFrom(IconFiles(forms::Picture::AboutIcon)); }
-
 void DecodeAhead(const forms::Window& form) {
     QStringList paths = IconFiles(form.icon);
     const auto add = [&](forms::Picture picture) {

@@ -19,14 +19,6 @@ namespace kavro::pictures {
 // 1.5 up. A shown picture whose ratio differs is chosen again.
 qreal PictureRatioFor(qreal screenRatio);
 
-QIcon ChipIcon();  // 16, 32 and 48 px, and larger for high-DPI screens
-QPixmap Background(qreal ratio = 1);
-QPixmap Logo(qreal ratio = 1);
-QPixmap ProcessorCard(qreal ratio = 1);
-QIcon BarChartIcon();  // 16 and 32 px, and 64 for 32 at ratio 2
-QPixmap Chart(qreal ratio = 1);
-QIcon AboutIcon();  // 16 and 32 px, and 64 for 32 at ratio 2
-
 // Decodes the pictures a window of `form` shows on a screen of ratio 1, on
 // the calling thread, for the window to take when it is made: a second
 // thread can decode them while the first starts the toolkit. A window that
@@ -34,8 +26,8 @@ QIcon AboutIcon();  // 16 and 32 px, and 64 for 32 at ratio 2
 // the application object exists.
 void DecodeAhead(const forms::Window& form);
 
-// Drops what was decoded ahead and not taken (a screen of another ratio, or
-// an icon size not yet drawn), once the window is made.
+// Drops what was decoded ahead and not taken (the single-size pictures, on a
+// screen of ratio 2), once the window is made.
 void ForgetDecodedAhead();
 
 }  // namespace kavro::pictures
