@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         return kavro::RunCommandLine(static_cast<int>(ownArguments.size()), commandLine.data());
     }
 
-    kavro::WarmUp warmUp(kavro::forms::form1::Form);
+    kavro::WarmUp warmUp;
     const kavro::AnsweringDisplays displays = kavro::ProbeDisplays();
     const kavro::WindowPlatform platform = kavro::ChooseWindowPlatform(arguments, displays);
     if (!platform.available) {

@@ -2,9 +2,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <map>
-#include <mutex>
-#include <optional>
 #include <utility>
 
 namespace kavro::pictures {
@@ -56,43 +53,7 @@ QImage Decode(const QString& path) {
     return reader.read();
 }
 
-// Pictures decoded ahead of need on another thread, by file, until a window
-// takes them. A window that asks before its picture is here decodes it itself.
-class DecodedAhead {
-  public:
-    void Keep(const QString& path, QImage image) {
-        const std::lock_guard lock(mutex_);
-        images_.insert_or_assign(path, std::move(image));
-    }
-
-    std::optional<QImage> Take(const QString& path) {
-        const std::lock_guard lock(mutex_);
-        const auto kept = images_.find(path);
-        if (kept == images_.end()) return std::nullopt;
-        QImage image = std::move(kept->second);
-        images_.erase(kept);
-        return image;
-    }
-
-    void Forget() {
-        const std::lock_guard lock(mutex_);
-        images_.clear();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::map<QString, QImage> images_;
-};
-
-DecodedAhead& Ahead() {
-    static DecodedAhead ahead;
-    return ahead;
-}
-
-QPixmap Read(const QString& path) {
-    std::optional<QImage> image = Ahead().Take(path);
-    return QPixmap::fromImage(image ? std::move(*image) : Decode(path));
-}
+QPixmap Read(const QString& path) { return QPixmap::fromImage(Decode(path)); }
 
 // Pixmaps rather than files, which QIcon would read with every plugin asked.
 QIcon IconFrom(const QStringList& paths) {
@@ -115,21 +76,6 @@ QPixmap AtRatio(forms::Picture picture, qreal ratio) {
 }  // namespace
 
 qreal PictureRatioFor(qreal screenRatio) { return screenRatio < 1.5 ? 1 : 2; }
-
-void DecodeAhead(const forms::Window& form) {
-    QStringList paths = IconFiles(form.icon);
-    const auto add = [&](forms::Picture picture) {
-        paths +=
-            forms::IsIcon(picture) ? IconFiles(picture) : QStringList{PictureFiles(picture).single};
-    };
-    add(form.backgroundPicture);
-    for (const forms::Control& control : form.controls) add(control.picture);
-    paths.removeAll(QString());
-    paths.removeDuplicates();
-    for (const QString& path : paths) Ahead().Keep(path, Decode(path));
-}
-
-void ForgetDecodedAhead() { Ahead().Forget(); }
 
 }  // namespace kavro::pictures
 

@@ -19,17 +19,6 @@ namespace kavro::pictures {
 // 1.5 up. A shown picture whose ratio differs is chosen again.
 qreal PictureRatioFor(qreal screenRatio);
 
-// Decodes the pictures a window of `form` shows on a screen of ratio 1, on
-// the calling thread, for the window to take when it is made: a second
-// thread can decode them while the first starts the toolkit. A window that
-// asks for one of them before it is decoded decodes it itself. Safe before
-// the application object exists.
-void DecodeAhead(const forms::Window& form);
-
-// Drops what was decoded ahead and not taken (the single-size pictures, on a
-// screen of ratio 2), once the window is made.
-void ForgetDecodedAhead();
-
 }  // namespace kavro::pictures
 
 namespace kavro {

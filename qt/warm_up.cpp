@@ -3,15 +3,9 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include "qt/pictures.h"
-
 namespace kavro {
 
-WarmUp::WarmUp(const forms::Window& firstWindow)
-    : reading_([&firstWindow] {
-          ReadFontConfiguration();
-          pictures::DecodeAhead(firstWindow);
-      }) {}
+WarmUp::WarmUp() : reading_(&ReadFontConfiguration) {}
 
 WarmUp::~WarmUp() { AwaitReading(); }
 
@@ -20,10 +14,7 @@ void WarmUp::ListFaces() {
     reading_ = std::thread([] { QFontDatabase::families(); });
 }
 
-void WarmUp::FirstWindowMade() {
-    AwaitReading();
-    pictures::ForgetDecodedAhead();
-}
+void WarmUp::FirstWindowMade() { AwaitReading(); }
 
 void WarmUp::AwaitReading() {
     if (reading_.joinable()) reading_.join();

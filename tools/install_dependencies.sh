@@ -57,6 +57,9 @@ test_packages=(
     # that read and drive windows through X11, and a system information tool
     # to start
     xvfb xauth openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo procps
+    # Many starts of the program, and the lanes run again and again, on a
+    # busy machine
+    stress-ng
     # KDE's window manager, with its window frames: it sets a frame only
     # once a window is mapped
     kwin-x11 kwin-style-breeze

@@ -1,13 +1,10 @@
 // The pictures as stored: what is transparent in a drawing stays transparent
-// in every file and every icon entry, the 16-colour ones included. And the
-// pictures a second thread decodes ahead are the ones a window reads.
+// in every file and every icon entry, the 16-colour ones included.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QImageReader>
-#include <thread>
 
-#include "forms/form1.h"
 #include "qt/pictures.h"
 
 namespace {
@@ -37,35 +34,6 @@ TEST(Pictures, EveryEntryOfTheWindowsIconIsTransparentAroundTheChip) {
         ASSERT_TRUE(reader.jumpToImage(entry));
         ExpectTransparentCorners(reader.read().convertToFormat(QImage::Format_ARGB32),
                                  "kavro.ico entry " + std::to_string(entry));
-    }
-}
-
-// The main window's pictures decoded ahead on a second thread, as the
-// program does while the toolkit starts, then read again once the rest is
-// forgotten: the same pictures at the same ratio.
-TEST(Pictures, DecodedAheadTheyAreTheSamePicturesAsReadOnDemand) {
-    using kavro::forms::Picture;
-    const auto readAll = [] {
-        std::vector<QImage> images;
-        for (const Picture picture : {Picture::Chip, Picture::Background, Picture::Logo,
-                                      Picture::ProcessorCard, Picture::BarChart}) {
-            for (const qreal ratio : {1.0, 2.0}) {
-                const QPixmap shown = kavro::PictureAt(picture, ratio);
-                EXPECT_EQ(shown.devicePixelRatio(), ratio);
-                images.push_back(shown.toImage());
-            }
-        }
-        return images;
-    };
-    std::thread ahead([] { kavro::pictures::DecodeAhead(kavro::forms::form1::Form); });
-    ahead.join();
-    const std::vector<QImage> decodedAhead = readAll();
-    kavro::pictures::ForgetDecodedAhead();
-    const std::vector<QImage> onDemand = readAll();
-    ASSERT_EQ(decodedAhead.size(), onDemand.size());
-    for (std::size_t i = 0; i < onDemand.size(); ++i) {
-        EXPECT_FALSE(onDemand[i].isNull()) << "picture " << i;
-        EXPECT_EQ(decodedAhead[i], onDemand[i]) << "picture " << i;
     }
 }
 
