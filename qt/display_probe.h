@@ -3,6 +3,8 @@
 // the user reads one plain reason instead of Qt's plugin warnings.
 #pragma once
 
+#include <string>
+
 namespace kavro {
 
 struct AnsweringDisplays {
@@ -15,5 +17,9 @@ struct AnsweringDisplays {
 
 // Connects to each display the environment names, and closes again.
 AnsweringDisplays ProbeDisplays();
+
+// The path of the socket of the compositor named in WAYLAND_DISPLAY, under
+// XDG_RUNTIME_DIR unless it is a full path; empty where none is named.
+std::string WaylandSocketPath();
 
 }  // namespace kavro

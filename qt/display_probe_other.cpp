@@ -5,4 +5,6 @@ namespace kavro {
 
 AnsweringDisplays ProbeDisplays() { return {}; }
 
+std::string WaylandSocketPath() { return {}; }
+
 }  // namespace kavro

@@ -63,14 +63,8 @@ bool X11Answers() {
 // WAYLAND_SOCKET is Qt's to use once, and is not asked.
 AnsweringDisplays WaylandAnswers() {
     if (!Variable("WAYLAND_SOCKET").empty()) return {.wayland = true};
-    const std::string name = Variable("WAYLAND_DISPLAY");
-    if (name.empty()) return {};
-    std::string path = name;
-    if (name.front() != '/') {
-        const std::string runtime = Variable("XDG_RUNTIME_DIR");
-        if (runtime.empty()) return {};
-        path = runtime + "/" + name;
-    }
+    const std::string path = WaylandSocketPath();
+    if (path.empty()) return {};
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof(address.sun_path)) return {};
@@ -92,6 +86,13 @@ AnsweringDisplays WaylandAnswers() {
 }
 
 }  // namespace
+
+std::string WaylandSocketPath() {
+    const std::string name = Variable("WAYLAND_DISPLAY");
+    if (name.empty() || name.front() == '/') return name;
+    const std::string runtime = Variable("XDG_RUNTIME_DIR");
+    return runtime.empty() ? std::string() : runtime + "/" + name;
+}
 
 AnsweringDisplays ProbeDisplays() {
     AnsweringDisplays answering = WaylandAnswers();

@@ -5,6 +5,7 @@
 
 #include "cli/command_line.h"
 #include "forms/form1.h"
+#include "qt/display_watch.h"
 #include "qt/form1.h"
 #include "qt/graphical_session.h"
 #include "qt/look.h"
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
         return kavro::RunCommandLine(static_cast<int>(ownArguments.size()), commandLine.data());
     }
 
-    kavro::WarmUp warmUp;
     const kavro::AnsweringDisplays displays = kavro::ProbeDisplays();
+    kavro::WarmUp warmUp;
     const kavro::WindowPlatform platform = kavro::ChooseWindowPlatform(arguments, displays);
     if (!platform.available) {
         std::fprintf(stderr, "kavro: %s\n", platform.problem.c_str());
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     int applicationArgc = static_cast<int>(arguments.size());
 
     QApplication app(applicationArgc, applicationArguments.data());
+    kavro::WatchDisplayConnection(QGuiApplication::platformName().toStdString());
     QApplication::setApplicationName(QStringLiteral("KAVRO"));
     // The desktop matches the windows to the installed entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
