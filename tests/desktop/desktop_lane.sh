@@ -10,82 +10,35 @@ set -euo pipefail
 program=$1
 desktop_entry=$2
 window_manager=$3
-source "$(dirname "$0")/../../tools/virtual_display.sh"
+source "$(dirname "$0")/../../tools/lane_helpers.sh"
+begin_lane
 log=${TMPDIR:-/tmp}/kavro-desktop-lane-$window_manager.log
-kwin_home=${TMPDIR:-/tmp}/kavro-desktop-lane-kwin-home
 : >"$log"
 
-passes=0
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok: $description"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $description"
-        failures=$((failures + 1))
-    fi
-}
-
-# Polls COMMAND... until it succeeds, for up to 30 seconds.
-eventually() {
-    for _ in $(seq 300); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
-
-# Each part of the desktop runs in a process group of its own (setsid), and
-# the whole group is ended: the session bus dbus-run-session started, and a
-# window manager that restarted itself after a crash (KWin does), go too.
-desktop_pids=()
 kavro=
-stop_desktop() {
-    [ -n "$kavro" ] && kill "$kavro" 2>/dev/null
+stop_kavro() {
+    if [ -n "$kavro" ]; then kill "$kavro" 2>/dev/null || true; fi
     kavro=
-    # A window manager may have ended already.
-    for pid in "${desktop_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
-    desktop_pids=()
-    stop_virtual_display
 }
-trap stop_desktop EXIT
+at_lane_exit stop_desktop
+at_lane_exit stop_kavro
+at_lane_exit 'if [ "$lane_failures" -ne 0 ]; then echo "the program'"'"'s standard error:"; cat "$log"; fi'
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-panel_ready() { xdotool search --class tint2 >/dev/null; }
-
-# A virtual screen of SIZE with the window manager (and, with xfwm4, a panel
-# with a taskbar).
-start_desktop() {
-    start_virtual_display "$1"
-    case "$window_manager" in
-        openbox)
-            setsid openbox --sm-disable >/dev/null 2>&1 &
-            desktop_pids+=($!)
-            ;;
-        xfwm4)
-            # xfwm4 reads its settings over D-Bus: a private session bus.
-            setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
-            desktop_pids+=($!)
-            ;;
-        kwin)
-            # KWin too, without compositing (Xvfb has no GL), in its own
-            # home: nothing of the caller's KDE settings is read.
-            mkdir -p "$kwin_home"
-            HOME=$kwin_home XDG_CONFIG_HOME=$kwin_home/.config KWIN_COMPOSE=N \
-                setsid dbus-run-session -- kwin_x11 >/dev/null 2>&1 &
-            desktop_pids+=($!)
-            ;;
-    esac
-    eventually wm_ready || { echo "FAILED: $window_manager did not start"; exit 1; }
-    if [ "$window_manager" = xfwm4 ]; then
-        setsid tint2 >/dev/null 2>&1 &
-        desktop_pids+=($!)
-        eventually panel_ready || { echo "FAILED: the tint2 panel did not start"; exit 1; }
-    fi
+# A desktop of the lane's window manager on a virtual screen of SIZE, in
+# place of the one before.
+new_desktop() {
+    stop_kavro
+    stop_desktop
+    start_desktop "$window_manager" "$1"
 }
 
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(window "$1")" ]; }
+# The window painted and active: the next key or click reaches it.
+ready() { painted "$1" && active_is "$1"; }
+# Activates the window and waits until keys and clicks reach it.
+activate() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    eventually ready "$1"
+}
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 ended() { ! kill -0 "$kavro" 2>/dev/null; }
 
@@ -163,7 +116,6 @@ above() {
 fixed_decorations() {
     ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -qE 'MAXIMIZE|RESIZE'
 }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # No display: one line on stderr naming both variables, exit status 1.
 set +e
@@ -174,15 +126,14 @@ check "without a display: exit status 1 (was $status)" test "$status" -eq 1
 check "without a display: one line naming DISPLAY and WAYLAND_DISPLAY" \
     bash -c '[ "$(wc -l <<<"$1")" -eq 1 ] && grep -q DISPLAY <<<"$1" && grep -q WAYLAND_DISPLAY <<<"$1"' _ "$message"
 
-start_desktop 1024x768x24
+start_desktop "$window_manager" 1024x768x24
 # A session that names a Wayland display no compositor answers on: KAVRO
 # opens its windows on X11, and what it starts gets the environment as it
 # was.
 WAYLAND_DISPLAY=wayland-kavro-lane "$program" >/dev/null 2>>"$log" &
 kavro=$!
-eventually has_window KAVRO || { echo "FAILED: no main window"; cat "$log"; exit 1; }
+require "with a silent Wayland display named too, the main window opens on X11" has_window KAVRO
 main=$(window KAVRO)
-check "with a silent Wayland display named too, the main window opens on X11" test -n "$main"
 check "the main window is centred, frame included" eventually centred "$main"
 wm_class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "\(.*\)"/\1/')
 check "the desktop entry names the window class ($wm_class)" \
@@ -197,11 +148,10 @@ check "$window_manager offers the main window no maximise or resize" \
     eventually fixed_decorations "$main"
 
 # INFO from the keyboard: Tab twice from START, then Enter.
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool key --clearmodifiers Tab Tab Return
-eventually has_window "KAVRO RESULTS"
+require "INFO opens the information dialog with Enter" has_window "KAVRO RESULTS"
 about=$(window "KAVRO RESULTS")
-check "INFO opens the information dialog with Enter" test -n "$about"
 check "the information dialog is centred, frame included" eventually centred "$about"
 check "the information dialog has no taskbar or pager entry" \
     bash -c 'xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR && xprop -id "$1" _NET_WM_STATE | grep -q SKIP_PAGER' _ "$about"
@@ -211,18 +161,18 @@ check "$window_manager offers the dialog no maximise or resize" \
     eventually fixed_decorations "$about"
 # The dialog is larger than the main window and centred over it: the main
 # window must be able to come to the front, as any other window can.
-xdotool windowactivate --sync "$main"
+activate "$main"
 check "the main window, activated, comes in front of the dialog" eventually above "$main" "$about"
 
 # Minimised, then INFO again: the dialog comes back.
 xdotool windowminimize --sync "$about"
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool key --clearmodifiers Return
 check "INFO brings a minimised dialog back" eventually viewable "$about"
 
 # System Info starts the desktop's tool (hardinfo here); the dialog stays
 # open and still answers: Esc closes it.
-xdotool windowactivate --sync "$about"
+activate "$about"
 xdotool key --clearmodifiers alt+s
 tool_window() { xdotool search --onlyvisible --class hardinfo 2>/dev/null | head -n 1; }
 has_tool_window() { [ -n "$(tool_window)" ]; }
@@ -231,18 +181,17 @@ check "the dialog stays open while the tool runs" viewable "$about"
 tool_pid=$(xdotool getwindowpid "$(tool_window)" 2>/dev/null || true)
 check "the tool gets the environment KAVRO was started with (no platform choice of KAVRO's)" \
     bash -c '[ -n "$1" ] && ! tr "\0" "\n" </proc/"$1"/environ | grep -q ^QT_QPA_PLATFORM=' _ "$tool_pid"
-xdotool windowactivate --sync "$about"
+activate "$about"
 xdotool key --clearmodifiers Escape
 gone() { ! has_window "KAVRO RESULTS"; }
 check "the dialog still answers: Esc closes it" eventually gone
 [ -n "$tool_pid" ] && kill "$tool_pid" 2>/dev/null
 
 # The graph button: the statistics window covers nothing of the main one.
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool mousemove --window "$main" 88 88 click 1
-eventually has_window "KAVRO STATISTICS"
+require "the graph button opens the statistics window" has_window "KAVRO STATISTICS"
 statistics=$(window "KAVRO STATISTICS")
-check "the graph button opens the statistics window" test -n "$statistics"
 check "the statistics window keeps its taskbar button" \
     bash -c '! xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR' _ "$statistics"
 # At 1024x768 no side of the centred main window has room for it: it stays
@@ -253,7 +202,7 @@ check "the statistics window leaves the main window's title bar free" \
     eventually title_bar_free "$main" "$statistics"
 
 # EXIT ends the program, with every window.
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool mousemove --window "$main" 124 88 click 1
 check "EXIT ends the program" eventually ended
 kavro=
@@ -261,33 +210,32 @@ kavro=
 # On a screen with room beside the main window, the statistics window
 # covers nothing of it. Started as an X11 session manager restores a
 # program, and with no system information tool to be found.
-stop_desktop
-start_desktop 1600x1000x24
+new_desktop 1600x1000x24
 env PATH=/nonexistent "$program" -session kavro-lane-session >/dev/null 2>>"$log" &
 kavro=$!
-check "started by a session manager (-session ID), the windows open" eventually has_window KAVRO
+require "started by a session manager (-session ID), the windows open" has_window KAVRO
 main=$(window KAVRO)
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool mousemove --window "$main" 88 88 click 1
-eventually has_window "KAVRO STATISTICS"
+require "with room beside, the graph button opens the statistics window" has_window "KAVRO STATISTICS"
 statistics=$(window "KAVRO STATISTICS")
 check "with room beside, the statistics window covers nothing of the main window" \
     eventually apart "$main" "$statistics"
 
 # System Info with no tool: after its message, the focus is back on the
 # dialog, not on the main window behind it; every time.
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool mousemove --window "$main" 52 88 click 1
-eventually has_window "KAVRO RESULTS"
+require "INFO opens the information dialog with a click" has_window "KAVRO RESULTS"
 about=$(window "KAVRO RESULTS")
 message_window() { xdotool search --onlyvisible --name '^KAVRO$' 2>/dev/null | grep -vx "$main" | head -n 1; }
 has_message() { [ -n "$(message_window)" ]; }
 dialog_active() { ! has_message && active_is "$about"; }
 for attempt in 1 2 3; do
-    xdotool windowactivate --sync "$about"
+    activate "$about"
     xdotool key --clearmodifiers alt+s
     check "without a tool, System Info shows its message ($attempt)" eventually has_message
-    xdotool windowactivate --sync "$(message_window)"
+    activate "$(message_window)"
     xdotool key --clearmodifiers Return
     check "after the message, the dialog has the focus again ($attempt)" eventually dialog_active
 done
@@ -296,15 +244,14 @@ check "Esc still closes the dialog" eventually gone
 
 # At twice the scale on the same screen no side has room: the statistics
 # window leaves the title bar and the score in sight.
-stop_desktop
-start_desktop 1600x1000x24
+new_desktop 1600x1000x24
 QT_SCALE_FACTOR=2 "$program" >/dev/null 2>>"$log" &
 kavro=$!
-eventually has_window KAVRO || { echo "FAILED: no main window at scale 2"; exit 1; }
+require "at scale 2, the main window opens" has_window KAVRO
 main=$(window KAVRO)
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool mousemove --window "$main" 176 176 click 1
-eventually has_window "KAVRO STATISTICS"
+require "at scale 2, the graph button opens the statistics window" has_window "KAVRO STATISTICS"
 statistics=$(window "KAVRO STATISTICS")
 # The middle of the score label, where the number stands: at (100, 256) in
 # the main window, 137 by 34 pixels at scale 2.
@@ -321,5 +268,4 @@ check "at scale 2, the statistics window leaves the main window's title bar free
 check "at scale 2, the statistics window leaves the score in sight" \
     eventually score_in_sight "$main" "$statistics"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ] || { echo "the program's standard error:"; cat "$log"; exit 1; }
+lane_summary
