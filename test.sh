@@ -19,6 +19,10 @@ cd "$(dirname "$0")"
 tools/install_dependencies.sh test
 
 lane() { printf '\n=== %s\n' "$1"; }
+# Tests share every core; the desktops take their turns among themselves (a
+# lock of their own), and the Windows tests, which drive real windows on one
+# display, run one at a time.
+jobs=$(nproc)
 
 lane "build (release)"
 cmake --preset release
@@ -35,10 +39,10 @@ tools/fuzz.sh
 lane "sanitizers"
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan
+ctest --preset asan -j "$jobs"
 
 lane "native"
-ctest --preset release
+ctest --preset release -j "$jobs"
 
 lane "the other Debian release, in a root of its own"
 tools/other_release_lane.sh
@@ -46,7 +50,7 @@ tools/other_release_lane.sh
 lane "64-bit ARM, cross-built and run under QEMU"
 cmake --preset arm64
 cmake --build --preset arm64
-ctest --preset arm64
+ctest --preset arm64 -j "$jobs"
 
 lane "Windows, under Wine"
 cmake --preset windows

@@ -88,7 +88,7 @@ AnsweringDisplays WaylandAnswers() {
 }  // namespace
 
 std::string WaylandSocketPath() {
-    const std::string name = Variable("WAYLAND_DISPLAY");
+    std::string name = Variable("WAYLAND_DISPLAY");
     if (name.empty() || name.front() == '/') return name;
     const std::string runtime = Variable("XDG_RUNTIME_DIR");
     return runtime.empty() ? std::string() : runtime + "/" + name;

@@ -7,16 +7,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 native=${1:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
 windows=${2:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
+jobs=$(nproc)
 folders=(benchmark cli forms launcher qt tests timings tools win32)
 # clang-tidy reads the program's own code, where its checks matter most,
 # with the headers of every folder (.clang-tidy's header filter); with the
 # tests and tools too it would take most of the run on two cores. cppcheck
-# reads everything.
+# reads everything. Both use every core.
 native_folders=(benchmark cli forms launcher qt)
 windows_folders=(launcher win32)
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-run-clang-tidy -p "$native" -quiet -j 2 \
+run-clang-tidy -p "$native" -quiet -j "$jobs" \
     "^$PWD/($(IFS='|'; echo "${native_folders[*]}"))/.*\.cpp\$"
 
 # The Windows build's own code, as clang reads it for the MinGW target: the
@@ -25,7 +26,7 @@ cxx_headers=$(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 |
     sed -n 's|^ \(/.*/include/c++.*\)$|\1|p')
 windows_arguments=(-extra-arg=--target=x86_64-w64-mingw32)
 for folder in $cxx_headers; do windows_arguments+=("-extra-arg=-isystem$folder"); done
-run-clang-tidy -p "$windows" -quiet -j 2 "${windows_arguments[@]}" \
+run-clang-tidy -p "$windows" -quiet -j "$jobs" "${windows_arguments[@]}" \
     "^$PWD/($(IFS='|'; echo "${windows_folders[*]}"))/.*\.cpp\$"
 
 existing=()
@@ -33,7 +34,7 @@ for folder in "${folders[@]}"; do [ -d "$folder" ] && existing+=("$folder"); don
 # Newer cppcheck notes where it limits its analysis of branches, and counts
 # that note as a failure: it finds nothing there.
 cppcheck --enable=warning,performance,portability --library=qt --library=googletest \
-    --std=c++20 --language=c++ --inline-suppr --error-exitcode=1 -q -j 2 -I . \
+    --std=c++20 --language=c++ --inline-suppr --error-exitcode=1 -q -j "$jobs" -I . \
     --suppress=normalCheckLevelMaxBranches \
     "${existing[@]}"
 echo "static checks passed"

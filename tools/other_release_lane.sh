@@ -89,6 +89,8 @@ cmake --preset release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 ccache --zero-stats >/dev/null
 cmake --build --preset release
 ccache --show-stats | grep -Eim2 "^ *(hits|misses)" || true
-ctest --preset release
+# The desktops take their turns (a lock of their own); the rest shares
+# every core.
+ctest --preset release -j "$(nproc)"
 '
 INSIDE

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs the lanes that drive real windows again and again, on every core,
+# confined to one and to two cores, and under CPU load on every core, and
+# prints each configuration's failures by check: a check that fails only
+# now and then, or only at one speed, waits for the wrong thing.
+# Usage: tools/hunt_flakes.sh [ROUNDS]   (20 by default)
+#   KAVRO_FLAKE_LANES      which lanes: any of desktop wayland accessibility
+#                          windows (all by default)
+#   KAVRO_FLAKE_SETTINGS   which configurations: any of all one two loaded
+#                          (all by default)
+# Needs the release build (cmake --build --preset release) and, for the
+# Windows lane, the Windows build (cmake --build --preset windows).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-20}
+lanes=${KAVRO_FLAKE_LANES:-desktop wayland accessibility windows}
+settings=${KAVRO_FLAKE_SETTINGS:-all one two loaded}
+source tools/lane_helpers.sh
+log=$(mktemp -d "${TMPDIR:-/tmp}/kavro-flakes.XXXXXX")
+any_failed=
+at_lane_exit 'if [ -n "$any_failed" ]; then echo "the failed runs'"'"' output: $log"; else rm -rf "$log"; fi'
+
+load=
+stop_load() {
+    [ -n "$load" ] || return 0
+    kill -- "-$load" 2>/dev/null || true
+    wait "$load" 2>/dev/null || true
+    load=
+}
+at_lane_exit stop_load
+
+# One lane's run: its output in $log/run, its status returned.
+run_lane() {
+    local lane=$1
+    shift
+    case "$lane" in
+        # The many starts and the display's loss repeat themselves already.
+        desktop)
+            "$@" ctest --test-dir build/release -L desktop -LE 'wayland|accessibility' \
+                -E 'many_starts|display_loss' --output-on-failure
+            ;;
+        wayland) "$@" ctest --test-dir build/release -L wayland --output-on-failure ;;
+        accessibility) "$@" ctest --test-dir build/release -L accessibility --output-on-failure ;;
+        windows)
+            "$@" xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_window_manager.sh \
+                ctest --preset windows --output-on-failure
+            ;;
+    esac >"$log/run" 2>&1
+}
+
+# A lane's own failures ("FAILED: ..."), GoogleTest's ("[  FAILED  ] ...")
+# and CTest's for a test that printed neither.
+failed_checks() {
+    grep -E '^FAILED: |^\[  FAILED  \] [A-Za-z]' "$log/run" | sed 's/ ([0-9]* ms)$//' | sort -u
+    grep -E '^ *[0-9]+ - .* \((Failed|Timeout|Not Run)\)' "$log/run" | sed 's/^ *[0-9]* - /test /'
+}
+
+for setting in $settings; do
+    prefix=()
+    case "$setting" in
+        all) description="every core ($(nproc))" ;;
+        one) description="one core"; prefix=(taskset -c 0) ;;
+        two) description="two cores"; prefix=(taskset -c 0,1) ;;
+        loaded) description="every core, under load"; setsid stress-ng --cpu 0 --quiet >/dev/null 2>&1 & load=$! ;;
+        *) echo "no configuration '$setting'" >&2; exit 2 ;;
+    esac
+    for lane in $lanes; do
+        : >"$log/checks"
+        failed_rounds=0
+        for ((round = 1; round <= rounds; round++)); do
+            if ! run_lane "$lane" "${prefix[@]}"; then
+                failed_rounds=$((failed_rounds + 1))
+                any_failed=1
+                failed_checks >>"$log/checks"
+                cp "$log/run" "$log/failed-$lane-$setting-$round.log"
+            fi
+        done
+        echo "$lane lanes on $description: $failed_rounds of $rounds rounds failed"
+        sort "$log/checks" | uniq -c | sort -rn | sed 's/^/    /'
+    done
+    stop_load
+done
