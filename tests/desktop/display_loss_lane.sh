@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The display taken from under the program: its X server killed while the
-# program is idle, while a measurement holds its thread, during a screen
-# reader's grace, and with the System Info message up. Each time the program
-# must end within a second, with a line on standard error and a non-zero
-# status, and leave nothing of its own running.
-# Usage: display_loss_lane.sh PROGRAM SOURCE_DIR [ROUNDS]   (ROUNDS a case: 10)
+# The display taken from under the program: its X server, or its Wayland
+# compositor (weston), killed while the program is idle, while a measurement
+# holds its thread, during a screen reader's grace, and with the System Info
+# message up. Each time the program must end within a second, with a line on
+# standard error and a non-zero status, and leave nothing of its own running.
+# On X11 the program is driven with the mouse and keys; on Wayland, where no
+# client presses another's buttons, through the accessibility bus.
+# Usage: display_loss_lane.sh PROGRAM SOURCE_DIR x11|wayland [ROUNDS]
+#   ROUNDS   kills in each state (10)
 set -euo pipefail
 program=$1
 source_dir=$2
-rounds=${3:-10}
+display=$3
+rounds=${4:-10}
 
 # A session bus of its own, for the accessibility bus of the grace.
 if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
@@ -30,7 +34,7 @@ bus_ready() {
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
 }
 require "the accessibility bus starts" bus_ready
-drive() { timeout 90 /usr/bin/python3 "$source_dir/tests/wayland/press.py" "$@"; }
+drive() { timeout 90 /usr/bin/python3 "$source_dir/tests/wayland/press.py" "$@" >/dev/null; }
 
 kavro=
 end_kavro() {
@@ -40,7 +44,6 @@ end_kavro() {
     kavro=
 }
 at_lane_exit end_kavro
-at_lane_exit stop_desktop
 
 # The state of the program's main thread: R while it runs (or waits for a
 # core), S while its event loop sleeps.
@@ -52,40 +55,113 @@ measuring() {
         sleep 0.02
     done
 }
-message_up() { xdotool search --onlyvisible --name '^KAVRO$' 2>/dev/null | grep -vqx "$main"; }
 
-# One loss: starts the program on a new desktop, brings it to STATE, kills
-# the X server, and prints what went wrong, nothing when all went well.
+# A display of the lane's kind, and its server's pid in $server.
+server=
+start_display() {
+    case "$display" in
+        x11)
+            start_desktop openbox 1024x768x24 || return 1
+            server=$VIRTUAL_DISPLAY_PID
+            ;;
+        wayland)
+            weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+                --socket=kavro-loss --idle-time=0 >"$work/weston.log" 2>&1 &
+            server=$!
+            export WAYLAND_DISPLAY=kavro-loss
+            eventually test -S "$XDG_RUNTIME_DIR/kavro-loss" || return 1
+            ;;
+    esac
+}
+stop_display() {
+    case "$display" in
+        x11) stop_desktop ;;
+        wayland)
+            kill "$server" 2>/dev/null || true
+            wait "$server" 2>/dev/null || true
+            # A killed compositor leaves its socket behind: the next one's
+            # must not be mistaken for it.
+            rm -f "$XDG_RUNTIME_DIR/kavro-loss" "$XDG_RUNTIME_DIR/kavro-loss.lock"
+            ;;
+    esac
+    server=
+}
+at_lane_exit stop_display
+
+# The program's window up, on either display.
+main_window_up() {
+    case "$display" in
+        x11) has_window KAVRO && painted "$(window KAVRO)" ;;
+        wayland) drive shows KAVRO "push button" START ;;
+    esac
+}
+press() {  # press START|INFO
+    local main
+    case "$display" in
+        x11)
+            main=$(window KAVRO)
+            case "$1" in
+                START) xdotool mousemove --window "$main" 88 56 click 1 ;;
+                INFO) xdotool mousemove --window "$main" 52 88 click 1 ;;
+            esac
+            ;;
+        wayland) drive press KAVRO "$1" ;;
+    esac
+}
+# The System Info message up, asked for from the information dialog.
+show_message() {
+    case "$display" in
+        x11)
+            eventually has_window "KAVRO RESULTS" || return 1
+            xdotool key --window "$(window "KAVRO RESULTS")" --clearmodifiers alt+s
+            eventually message_up
+            ;;
+        wayland)
+            drive press "KAVRO RESULTS" "System Info..." &&
+                drive shows KAVRO label "System Information Is Unavailable At This Time"
+            ;;
+    esac
+}
+message_up() { xdotool search --onlyvisible --name '^KAVRO$' 2>/dev/null | grep -vqx "$(window KAVRO)"; }
+
+# One loss: starts the program on a new display, brings it to STATE, kills
+# the display's server, and prints what went wrong, nothing when all went
+# well.
 lose_display() {
     local state=$1 started ended status
-    start_desktop openbox 1024x768x24 || { echo "the desktop did not start"; return 0; }
+    start_display || { echo "the display did not start"; return 0; }
     local environment=(env PATH=/nonexistent)
-    [ "$state" = grace ] && environment+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    # On Wayland alone: no X server to fall back on.
+    [ "$display" = wayland ] && environment=(env -u DISPLAY PATH=/nonexistent)
+    # The grace is given where a screen reader may listen; on Wayland the
+    # accessibility bus also drives the program.
+    if [ "$state" = grace ] || [ "$display" = wayland ]; then
+        environment+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    fi
     setsid "${environment[@]}" "$program" >/dev/null 2>"$work/stderr" &
     kavro=$!
-    if ! eventually has_window KAVRO; then echo "no main window"; end_kavro; stop_desktop; return 0; fi
-    main=$(window KAVRO)
-    eventually painted "$main" || echo "the main window was not painted"
+    if ! eventually main_window_up; then
+        echo "no main window: $(head -c 300 "$work/stderr")"
+        end_kavro
+        stop_display
+        return 0
+    fi
     case "$state" in
-        measurement | grace)
-            xdotool mousemove --window "$main" 88 56 click 1
-            if [ "$state" = measurement ]; then
-                eventually measuring || echo "no measurement started"
-            else
-                drive shows KAVRO "push button" "Wait 3 seconds..." >/dev/null ||
-                    echo "START showed no wait"
-            fi
+        measurement)
+            press START
+            eventually measuring || echo "no measurement started"
+            ;;
+        grace)
+            press START
+            drive shows KAVRO "push button" "Wait 3 seconds..." || echo "START showed no wait"
             ;;
         message)
-            xdotool mousemove --window "$main" 52 88 click 1
-            eventually has_window "KAVRO RESULTS" || echo "INFO opened no dialog"
-            xdotool mousemove --window "$(window "KAVRO RESULTS")" 300 100 >/dev/null 2>&1 || true
-            xdotool key --window "$(window "KAVRO RESULTS")" --clearmodifiers alt+s 2>/dev/null || true
-            eventually message_up || echo "System Info showed no message"
+            press INFO
+            show_message || echo "System Info showed no message"
             ;;
     esac
     started=$(date +%s%N)
-    kill -KILL "$VIRTUAL_DISPLAY_PID"
+    kill -KILL "$server"
     gone() { ! kill -0 "$kavro" 2>/dev/null; }
     LANE_PATIENCE=10 eventually gone 2>/dev/null || true
     ended=$(date +%s%N)
@@ -97,7 +173,7 @@ lose_display() {
     [ -s "$work/stderr" ] || echo "said nothing on standard error"
     pgrep -g "$kavro" >/dev/null && echo "left processes running: $(pgrep -g "$kavro" | tr '\n' ' ')"
     end_kavro
-    stop_desktop
+    stop_display
     return 0
 }
 
@@ -111,7 +187,7 @@ for state in idle measurement grace message; do
             echo "round $round: $(tr '\n' ';' <<<"$what")" >>"$work/failures"
         fi
     done
-    check "X server killed $rounds times, $state: the program ends within a second, says so, status non-zero ($bad failed)" \
+    check "$display: the display's server killed $rounds times, $state: the program ends within a second, says so, status non-zero ($bad failed)" \
         test "$bad" -eq 0
     [ "$bad" -eq 0 ] || head -n 10 "$work/failures"
 done
