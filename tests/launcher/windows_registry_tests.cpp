@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -55,6 +56,40 @@ DWORD StoredSize(const char* keyPath, const char* name) {
     return size;
 }
 
+// The system's own registry, files and program start, remembering each
+// program it started: whether a launch started anything is known when it
+// returns, with no wait for a mark that should never appear.
+class RecordingPlatform final : public LauncherPlatform {
+  public:
+    explicit RecordingPlatform(LauncherPlatform& system) : system_(system) {}
+
+    std::vector<std::string> started;
+
+    bool HasRegistry() override { return system_.HasRegistry(); }
+    long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
+                 RegistryKey& key) override {
+        return system_.OpenKey(root, path, rights, key);
+    }
+    long QueryValue(RegistryKey key, const std::string& name, std::uint32_t& type,
+                    unsigned char* buffer, std::uint32_t& size) override {
+        return system_.QueryValue(key, name, type, buffer, size);
+    }
+    void CloseKey(RegistryKey key) override { system_.CloseKey(key); }
+    bool IsOrdinaryFile(const std::string& path) override { return system_.IsOrdinaryFile(path); }
+    bool IsExecutableFile(const std::string& path) override {
+        return system_.IsExecutableFile(path);
+    }
+    std::string Environment(const std::string& name) override { return system_.Environment(name); }
+    // A start the system refuses throws, and started nothing.
+    void StartProgram(const std::string& path, const std::vector<std::string>& arguments) override {
+        system_.StartProgram(path, arguments);
+        started.push_back(path);
+    }
+
+  private:
+    LauncherPlatform& system_;
+};
+
 void PlantTool(const fs::path& where) {
     fs::create_directories(where.parent_path());
     fs::copy_file(ThisProgramsFolder() / "mark_tool.exe", where,
@@ -99,15 +134,13 @@ class WindowsRegistry : public ::testing::Test {
         return lines.size() >= 2 ? lines[1] : std::string();
     }
 
-    // Nothing starts within a generous wait.
-    bool NothingStarts() {
-        Sleep(1000);
-        return !fs::exists(mark_);
-    }
+    // The last launch started no program, and no tool has left its mark.
+    bool NothingStarts() { return platform_.started.empty() && !fs::exists(mark_); }
 
     int Launch() {
+        platform_.started.clear();
         int messages = 0;
-        StartSysInfo(SystemPlatform(), [&](const std::string& text, const std::string& title) {
+        StartSysInfo(platform_, [&](const std::string& text, const std::string& title) {
             EXPECT_EQ(text, "System Information Is Unavailable At This Time");
             EXPECT_EQ(title, "KAVRO");
             ++messages;
@@ -115,6 +148,7 @@ class WindowsRegistry : public ::testing::Test {
         return messages;
     }
 
+    RecordingPlatform platform_{SystemPlatform()};
     fs::path folder_;
     fs::path tool_;
     fs::path mark_;
@@ -186,7 +220,8 @@ TEST_F(WindowsRegistry, PathsThatAreNotFullStartNothing) {
         DeleteKey(SysInfoFolderKey);
         shape.write();
         EXPECT_EQ(Launch(), 1) << shape.name;
-        EXPECT_TRUE(NothingStarts()) << shape.name << " started " << StartedTool();
+        EXPECT_TRUE(NothingStarts())
+            << shape.name << " started " << ::testing::PrintToString(platform_.started);
     }
 }
 

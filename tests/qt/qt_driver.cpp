@@ -2,7 +2,9 @@
 // world replaced, on Qt's offscreen platform, driven with Qt Test's events.
 // Whatever may end the program runs inside the event loop, which the
 // program's own quit then ends.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
+#include <optional>
 
 #include "forms/form1.h"
 #include "frontend_driver.h"
@@ -21,6 +25,56 @@
 
 namespace kavro::scenarios {
 namespace {
+
+// Ends the event loop with 1 once it has run dry. When the dispatcher is
+// about to wait, a probe is posted behind whatever is queued; the loop ends
+// at a later wait only if no other event has been delivered since the probe
+// was posted and it has come back. Whatever an action posts (a deleteLater,
+// a queued signal, a zero timer), and whatever that posts in turn, is
+// delivered first, however slowly the machine gets to it; a timer still to
+// run out is not waited for (RunUntil is). The glib dispatcher says it is
+// about to wait at every pass, pending events or not, so its word alone is
+// not taken for idleness.
+class UntilIdle final : public QObject {
+  public:
+    UntilIdle() {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &UntilIdle::AboutToBlock);
+    }
+
+  private:
+    static QEvent::Type Probe() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != Probe()) ++delivered_;
+        return false;
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != Probe()) return QObject::event(event);
+        probeOut_ = false;
+        return true;
+    }
+
+    void AboutToBlock() {
+        if (probeOut_) return;
+        if (deliveredAtProbe_ == delivered_) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        deliveredAtProbe_ = delivered_;
+        probeOut_ = true;
+        QCoreApplication::postEvent(this, new QEvent(Probe()), Qt::LowEventPriority);
+    }
+
+    std::uint64_t delivered_ = 0;
+    std::optional<std::uint64_t> deliveredAtProbe_;
+    bool probeOut_ = false;
+};
 
 class QtDriver : public FrontendDriver {
   public:
@@ -143,14 +197,12 @@ class QtDriver : public FrontendDriver {
     }
 
     // Runs `act` in the event loop, and lets what it posts run too. The
-    // program's own quit ends the loop with 0; the settling timer, with 1.
+    // program's own quit ends the loop with 0; running dry, with 1.
     void Act(const std::function<void()>& act) {
-        QTimer settled;
-        settled.setSingleShot(true);
-        QObject::connect(&settled, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        std::optional<UntilIdle> settled;
         QTimer::singleShot(0, [&] {
             act();
-            settled.start(20);
+            settled.emplace();
         });
         if (QApplication::exec() == 0) ended_ = true;
         testing::FlushDeletes();

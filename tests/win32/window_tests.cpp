@@ -648,14 +648,19 @@ TEST_F(ReaderGraceTest, APendingRunRefusesEverySecondStart) {
 }
 
 // The main window closed while the grace runs, kept hidden for the
-// statistics window it owns: nothing is measured for it.
+// statistics window it owns: nothing is measured for it, even once the grace
+// is over and the run's timer, had it been left, has fired.
 TEST_F(ReaderGraceTest, ClosingTheMainWindowEndsAPendingRun) {
     Click(MainControl("Command4"));
     Click(MainControl("Command1"));
+    // Read once the run has armed its timer, on the run's own clock: the
+    // grace is over by then, whatever a reader asks.
+    const auto graceOver = std::chrono::steady_clock::now() + grace.longest;
     SendMessageW(Main().Hwnd(), WM_CLOSE, 0, 0);
     Pump();
-    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    PumpUntil([&] { return std::chrono::steady_clock::now() > later; });
+    PumpUntil([&] { return std::chrono::steady_clock::now() >= graceOver; });
+    // The timer messages that fell due as it ended.
+    Pump();
     EXPECT_EQ(measurements, 0);
 }
 
