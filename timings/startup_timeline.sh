@@ -16,13 +16,13 @@ build=$(realpath "${1:-build/release}")
 rounds=${2:-7}
 kavro=$build/qt/kavro
 bare=$build/timings/bare_qt_window
+source tools/lane_helpers.sh
 work=$(mktemp -d)
-source tools/virtual_display.sh
+at_lane_exit 'rm -rf "$work"'
+at_lane_exit stop_virtual_display
 start_virtual_display 1024x768x24
+at_lane_exit 'if [ -n "${WINDOW_MANAGER_PID:-}" ]; then kill "$WINDOW_MANAGER_PID" 2>/dev/null || true; fi'
 start_openbox
-trap 'kill $WINDOW_MANAGER_PID 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
-
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # Once each first, so that neither pays for a cold disk cache.
 "$build/timings/first_map" "$bare" >/dev/null 2>&1

@@ -17,13 +17,13 @@ wine=/usr/lib/wine/wine64
 export WINEPREFIX=${WINEPREFIX:-$windows/wine-prefix}
 kavro=$windows/win32/kavro.exe
 bare=$windows/timings/bare_window.exe
+source tools/lane_helpers.sh
 work=$(mktemp -d)
-source tools/virtual_display.sh
+at_lane_exit 'rm -rf "$work"'
+at_lane_exit stop_virtual_display
 start_virtual_display 1280x1024x24
+at_lane_exit 'if [ -n "${WINDOW_MANAGER_PID:-}" ]; then kill "$WINDOW_MANAGER_PID" 2>/dev/null || true; fi'
 start_openbox
-trap 'kill $WINDOW_MANAGER_PID 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
-
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # Once each first, so that neither pays for a cold disk cache or a Wine
 # server that is still starting.

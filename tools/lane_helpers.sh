@@ -15,6 +15,8 @@
 #                                    when COMMAND never succeeds
 #   at_lane_exit COMMAND             runs COMMAND as a lane or script ends,
 #                                    last registered first
+#   count_checks_in FILE             adds the "ok: " and "FAILED: " lines that
+#                                    another program of the lane printed to FILE
 #   lane_summary                     prints "N passed, M failed"; fails on a failure
 #
 #   start_virtual_display [WIDTHxHEIGHTxDEPTH]   Xvfb on a free display; exports DISPLAY
@@ -79,28 +81,44 @@ require() {
 
 at_lane_exit() { lane_exit_commands+=("$1"); }
 
+count_checks_in() {
+    lane_passes=$((lane_passes + $(grep -c '^ok: ' "$1" || true)))
+    lane_failures=$((lane_failures + $(grep -c '^FAILED: ' "$1" || true)))
+}
+
 lane_summary() {
     lane_summarised=1
     echo "$lane_passes passed, $lane_failures failed"
     [ "$lane_failures" -eq 0 ]
 }
 
-lane_note_failed_command() { lane_failed_command="line $1: $2"; }
+# A function that failed is named by its call, not by the "return 1" that
+# ended it.
+lane_note_failed_command() {
+    local line=$1 command=$2 file=$3
+    if [[ "$command" == return* ]] && [ -r "$file" ]; then
+        command=$(sed -n "${line}p" "$file" | sed 's/^ *//')
+    fi
+    lane_failed_command="line $line: $command"
+}
 
 lane_exit() {
-    local status=$? i
+    local status=$? i ended_early=
     trap - ERR
+    # Counted before the exit commands run, so that they see the failure.
+    if [ -z "$lane_summarised" ]; then
+        if [ -n "$lane_failed_command" ]; then
+            ended_early="at $lane_failed_command"
+        elif [ "$status" -ne 0 ] && [ "$lane_failures" -eq 0 ]; then
+            ended_early="with status $status"
+        fi
+        [ -z "$ended_early" ] || lane_failures=$((lane_failures + 1))
+    fi
     for ((i = ${#lane_exit_commands[@]} - 1; i >= 0; i--)); do
         eval "${lane_exit_commands[i]}" || true
     done
     if [ -z "$lane_summarised" ]; then
-        if [ -n "$lane_failed_command" ]; then
-            echo "FAILED: the lane ended early, at $lane_failed_command"
-            lane_failures=$((lane_failures + 1))
-        elif [ "$status" -ne 0 ] && [ "$lane_failures" -eq 0 ]; then
-            echo "FAILED: the lane ended early, with status $status"
-            lane_failures=$((lane_failures + 1))
-        fi
+        [ -z "$ended_early" ] || echo "FAILED: the lane ended early, $ended_early"
         lane_summary || status=1
     fi
     exit "$status"
@@ -111,7 +129,7 @@ begin_lane() {
     # Functions and subshells inherit the trap, so an unchecked failure
     # anywhere is named before the lane ends.
     set -E
-    trap 'lane_note_failed_command "$LINENO" "$BASH_COMMAND"' ERR
+    trap 'lane_note_failed_command "$LINENO" "$BASH_COMMAND" "${BASH_SOURCE[0]:-$0}"' ERR
 }
 
 trap lane_exit EXIT

@@ -10,23 +10,19 @@ program=${1:-build/release/qt/kavro}
 out=${2:-docs}
 mkdir -p "$out"
 
-source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/lane_helpers.sh"
+at_lane_exit stop_virtual_display
 start_virtual_display 1024x768x24
-trap 'kill ${kavro:-} 2>/dev/null; stop_virtual_display' EXIT
 
 # No system information tool on its PATH, so that System Info shows its message.
 env PATH=/nonexistent "$program" >/dev/null 2>&1 &
 kavro=$!
+at_lane_exit 'kill "$kavro" 2>/dev/null || true'
 
 # The id of the window with this exact title, once it is shown.
-window() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    echo "no window titled $1" >&2
-    exit 1
+shown_window() {
+    eventually has_window "$1" || { echo "no window titled $1" >&2; return 1; }
+    window "$1"
 }
 
 # Clicks at a point given in pixels from the window's top left.
@@ -37,7 +33,7 @@ click() {
 
 shot() { sleep 0.5; import -window "$1" "$out/$2.png"; }
 
-main=$(window KAVRO)
+main=$(shown_window KAVRO)
 xdotool mousemove 0 0
 shot "$main" main-window
 click "$main" 88 56                     # START
@@ -45,12 +41,12 @@ sleep 4.5
 shot "$main" main-window-after-run
 
 click "$main" 88 88                     # the graph button
-statistics=$(window "KAVRO STATISTICS")
+statistics=$(shown_window "KAVRO STATISTICS")
 shot "$statistics" statistics-window
 xdotool windowunmap "$statistics"
 
 click "$main" 52 88                     # INFO
-about=$(window "KAVRO RESULTS")
+about=$(shown_window "KAVRO RESULTS")
 shot "$about" information-dialog
 
 click "$about" 329 219                  # System Info...

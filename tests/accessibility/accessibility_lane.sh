@@ -3,8 +3,9 @@
 # a window manager, inside a private D-Bus session with its own
 # accessibility bus, with the orca screen reader speaking through
 # speech-dispatcher's silent dummy output. screen_reader_check.py drives the
-# keyboard and checks what the bus carries and what orca says. Waits with
-# time limits, never fixed sleeps, and ends every process it starts.
+# keyboard and checks what the bus carries and what orca says. Each step
+# waits for the state it needs, within the lanes' patience, never for a
+# fixed time, and the lane ends every process it starts.
 # Usage: accessibility_lane.sh PROGRAM SOURCE_DIR PRINT_WINDOW_DATA
 #   PRINT_WINDOW_DATA  the program that prints the window data the checks
 #                      compare with (JSON)
@@ -20,7 +21,8 @@ if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
     exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
 fi
 
-source "$source_dir/tools/virtual_display.sh"
+source "$source_dir/tools/lane_helpers.sh"
+begin_lane
 
 # pyatspi comes with the system's Python.
 python=
@@ -30,9 +32,10 @@ for candidate in /usr/bin/python3 python3; do
         break
     fi
 done
-[ -n "$python" ] || { echo "FAILED: no Python with pyatspi"; exit 1; }
+[ -n "$python" ] || { check "a Python with pyatspi is installed" false; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-accessibility-lane.XXXXXX")
+at_lane_exit '[ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"'
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
@@ -46,9 +49,11 @@ AudioOutputMethod "libao"
 DisableAutoSpawn
 EOF
 
+# The desktop goes last, once everything on it has.
+at_lane_exit stop_desktop
 pids=()
 stop_all() {
-    local pid
+    local pid i
     # Last started, first ended, each gone before the next: orca before the
     # speech server it would otherwise start again.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -57,24 +62,12 @@ stop_all() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    stop_virtual_display
-    [ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"
 }
-trap stop_all EXIT
-
-# Polls COMMAND... until it succeeds, for up to 60 seconds.
-eventually() {
-    for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
+at_lane_exit stop_all
 
 progress() { echo "$(date +%T.%N | cut -c1-12) $*"; }
 
-start_virtual_display 1024x768x24
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-eventually wm_ready || { echo "FAILED: openbox did not start"; exit 1; }
+start_desktop openbox 1024x768x24 || { check "openbox manages a virtual display" false; exit 1; }
 
 # The accessibility bus; its registry starts on the first call to it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
@@ -85,14 +78,13 @@ bus_ready() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
 }
-eventually bus_ready || { echo "FAILED: the accessibility bus did not start"; exit 1; }
+require "the accessibility bus starts" bus_ready
 progress "the accessibility bus is up"
 
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speech.log" 2>&1 &
 pids+=($!)
-eventually test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
-    { echo "FAILED: speech-dispatcher did not start"; exit 1; }
+require "speech-dispatcher starts" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 progress "speech-dispatcher is up"
 
 # orca writes its debug log line by line only to a terminal: it gets one,
@@ -103,23 +95,28 @@ script --quiet --flush --command \
     "orca --replace --user-prefs $work/orca --debug-file=/dev/stdout" "$orca_log" \
     >/dev/null 2>&1 </dev/null &
 pids+=($!)
-eventually grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log" ||
-    { echo "FAILED: orca did not start"; exit 1; }
+require "orca starts, and says so" grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log"
 progress "orca is up"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/kavro.log" 2>&1 &
 kavro=$!
 pids+=($kavro)
 
-status=0
 "$print_window_data" >"$work/window_data.json"
+status=0
 timeout 240 "$python" -u "$here/screen_reader_check.py" --orca-log "$orca_log" \
-    --data "$work/window_data.json" || status=$?
-if [ "$status" -eq 124 ]; then echo "FAILED: the checks did not end within 240 seconds"; fi
-if [ "$status" -ne 0 ]; then
+    --data "$work/window_data.json" | tee "$work/checks.log" || status=$?
+# The screen reader's checks print theirs as the lane's own ("ok: ...",
+# "FAILED: ..."): the lane's count holds them.
+count_checks_in "$work/checks.log"
+if [ "$status" -eq 124 ]; then echo "  the screen reader's checks were stopped after 240 seconds" >&2; fi
+# They end with their own count, unless they were stopped or broke down.
+check "the screen reader's checks run to their end within 240 seconds" \
+    grep -qE '^(all checks passed|[0-9]+ check\(s\) failed)$' "$work/checks.log"
+if [ "$lane_failures" -ne 0 ]; then
     echo "--- what orca said"
     grep -a "SPEECH OUTPUT" "$orca_log" | tail -n 60 || true
     echo "--- the program's output"
     tail -n 20 "$work/kavro.log" || true
 fi
-exit "$status"
+lane_summary

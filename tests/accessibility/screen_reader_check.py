@@ -314,10 +314,13 @@ def check_reading_the_version_box(orca, main, focus_mark):
     check("orca reads the version box's whole text as it takes the focus",
           not any(f"version {VERSION[:-1]}" in u and f"version {VERSION}" not in u for u in said),
           said)
+    box = find(main, "text", "Version").queryText()
     mark = orca.mark()
     key("Home")
-    orca.said(lambda u: u == "v", mark)
-    box = find(main, "text", "Version").queryText()
+    # Control goes down only once Home has moved the caret and orca has
+    # spoken for it: held earlier, it would make Home a word step.
+    check("Home moves the caret to the version box's start, and orca says 'v'",
+          eventually(lambda: box.caretOffset == 0) and orca.said(lambda u: u == "v", mark))
     heard = []
     # On to the end, and once more there, where Qt's own line edit hangs.
     # Control is held until orca has spoken, as a user holds it: orca tells
@@ -398,10 +401,11 @@ def timing(orca, score, result):
 
 
 def check_dialog(orca, main, data):
-    key("Tab")
-    key("Tab")
-    if not eventually(lambda: focused_is(main, "push button", "INFO")):
-        give_up("Tab reaches INFO")
+    # Each key once the one before has moved the focus.
+    for name in ("EXIT", "INFO"):
+        key("Tab")
+        if not eventually(lambda: focused_is(main, "push button", name)):
+            give_up(f"Tab reaches {name}")
     mark = orca.mark()
     key("space")
     dialog = eventually(lambda: window("KAVRO RESULTS"))
@@ -467,7 +471,8 @@ def check_chart(orca, main, bars):
     for name in ("These are previous tested systems, with their represented values", "Version",
                  "Graphical scores"):
         key("Tab")
-        eventually(lambda: any(o.name == name for o in focused(main)))
+        if not eventually(lambda: any(o.name == name for o in focused(main))):
+            give_up(f"Tab from INFO reaches '{name}'")
     mark = orca.mark()
     key("space")
     statistics = eventually(lambda: window("KAVRO STATISTICS"))

@@ -75,7 +75,14 @@ start_display() {
 }
 stop_display() {
     case "$display" in
-        x11) stop_desktop ;;
+        x11)
+            local number=${DISPLAY#:}
+            stop_desktop
+            # A killed X server leaves its lock and socket behind, and a
+            # later server (XWayland) could take the dead socket for a live
+            # one.
+            rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+            ;;
         wayland)
             kill "$server" 2>/dev/null || true
             wait "$server" 2>/dev/null || true

@@ -4,20 +4,24 @@ Wayland compositor: no compositor lets one client press another's buttons.
   press.py press WINDOW BUTTON       presses the button, once it is there
   press.py shows WINDOW ROLE TEXT    waits until the window shows TEXT in an
                                      object of ROLE (by name or text)
+  press.py hides WINDOW ROLE TEXT    waits until the program shows no such
+                                     object in a window of that title
   press.py gone WINDOW               waits until the window has closed
   press.py number WINDOW             prints the first whole number the window
                                      shows in a label
   press.py bar WINDOW                prints the buttons of the title bar the
                                      program draws in the window, if any
-Exits 1 when what it waits for does not come within 60 seconds.
+Exits 1, saying what it waited for, when that does not come within
+LANE_PATIENCE seconds (60), the lanes' patience.
 """
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-LIMIT = 60
+LIMIT = float(os.environ.get("LANE_PATIENCE", "60"))
 
 
 def eventually(predicate):
@@ -30,6 +34,11 @@ def eventually(predicate):
         if value or time.monotonic() > deadline:
             return value
         time.sleep(0.1)
+
+
+def program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((app for app in desktop if app is not None and app.name == "KAVRO"), None)
 
 
 def windows(title):
@@ -78,18 +87,27 @@ def find(title, role, wanted=None):
                  (wanted is None or wanted in (o.name, text_of(o)))), None)
 
 
+def give_up(what):
+    sys.exit(f"  gave up after {LIMIT:g} s waiting for: {what}")
+
+
 def main(command, title, *rest):
     if command == "press":
         button = eventually(lambda: find(title, "push button", rest[0]))
         if button is None:
-            sys.exit(f"no button {rest[0]!r} in {title!r}")
+            give_up(f"a button {rest[0]!r} in {title!r}")
         button.queryAction().doAction(0)
     elif command == "shows":
         if not eventually(lambda: find(title, rest[0], rest[1])):
-            sys.exit(f"{title!r} shows no {rest[0]} {rest[1]!r}")
+            give_up(f"{title!r} to show the {rest[0]} {rest[1]!r}")
+    elif command == "hides":
+        # Asked of a program that is there: an object not found because the
+        # program is not yet, or no longer, on the bus is not one hidden.
+        if not eventually(lambda: program() is not None and find(title, rest[0], rest[1]) is None):
+            give_up(f"{title!r} to show no {rest[0]} {rest[1]!r}")
     elif command == "gone":
         if not eventually(lambda: window(title) is None):
-            sys.exit(f"{title!r} is still open")
+            give_up(f"{title!r} to close")
     elif command == "number":
         def number():
             return next((t for w in windows(title) for o in descendants(w)
@@ -97,15 +115,17 @@ def main(command, title, *rest):
                         None)
         shown = eventually(number)
         if shown is None:
-            sys.exit(f"{title!r} shows no number")
+            give_up(f"{title!r} to show a number")
         print(shown)
     elif command == "bar":
         shown = eventually(lambda: window(title))
         if shown is None:
-            sys.exit(f"no window {title!r}")
+            give_up(f"a window {title!r}")
         bar = next((o for o in descendants(shown) if o.name == "Title bar"), None)
         if bar is not None:
             print(",".join(o.name for o in descendants(bar) if role_of(o) == "push button"))
+    else:
+        sys.exit(__doc__)
 
 
 if __name__ == "__main__":

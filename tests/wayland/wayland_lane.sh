@@ -4,8 +4,9 @@
 # XWayland, each with a runtime folder and socket of its own.
 # Checked from outside: the protocol log (WAYLAND_DEBUG), the compositor's
 # screenshots and the accessibility bus, which drives the buttons (no
-# compositor lets one client press another's). Waits with time limits,
-# never fixed sleeps, and ends every process it starts.
+# compositor lets one client press another's). Each action waits for the
+# state it needs, within the lanes' patience, never for a fixed time, and
+# the lane ends every process it starts.
 # Usage: wayland_lane.sh PROGRAM SOURCE_DIR weston|sway [SCALE]
 set -euo pipefail
 program=$1
@@ -13,33 +14,24 @@ source_dir=$2
 compositor=$3
 scale=${4:-2}
 here=$(cd "$(dirname "$0")" && pwd)
+case "$compositor" in
+    weston | sway) ;;
+    *)
+        echo "usage: $0 PROGRAM SOURCE_DIR weston|sway [SCALE]" >&2
+        exit 2
+        ;;
+esac
 
 # A session bus of its own, for the accessibility bus.
 if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
     exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
 fi
 
-passes=0
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok: $description"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $description"
-        failures=$((failures + 1))
-    fi
-}
-
-# Polls COMMAND... until it succeeds, for up to 60 seconds.
-eventually() {
-    for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
+source "$source_dir/tools/lane_helpers.sh"
+begin_lane
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-wayland-lane.XXXXXX")
+at_lane_exit '[ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"'
 chmod 755 "$work"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
 # The compositor's runtime folder, with its socket; the clients name the
@@ -58,18 +50,21 @@ if [ "$(id -u)" -eq 0 ]; then
     as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
+# Every process the lane starts, ended last first.
 pids=()
 stop_all() {
-    local pid
+    local pid i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
         pkill -P "$pid" 2>/dev/null || true
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"
 }
-trap stop_all EXIT
+at_lane_exit stop_all
+# What the compositor said, where the lane failed or ended early: it tells
+# why the compositor, its XWayland or a window did not come.
+at_lane_exit 'if [ "$lane_failures" -ne 0 ]; then echo "--- the compositor'"'"'s log, its end:"; tail -n 30 "$work/compositor.log" 2>/dev/null || true; fi'
 
 # --- the compositor -----------------------------------------------------
 socket=kavro-lane
@@ -90,8 +85,8 @@ INI
             --width=1024 --height=768 --scale="$scale" --socket=$socket --xwayland --debug \
             >"$work/compositor.log" 2>&1 &
         pids+=($!)
-        listening() { grep -q "xserver listening on display" "$work/compositor.log"; }
-        eventually listening || { echo "FAILED: weston did not start"; cat "$work/compositor.log"; exit 1; }
+        xwayland_listening() { grep -q "xserver listening on display" "$work/compositor.log"; }
+        require "weston starts, and its XWayland listens" xwayland_listening
         x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/compositor.log" | head -n 1)
         screenshot() {
             (cd "$work" && rm -f wayland-screenshot-*.png &&
@@ -109,13 +104,10 @@ CONFIG
             WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
             sway --config "$work/sway.config" >"$work/compositor.log" 2>&1 &
         pids+=($!)
-        eventually test -s "$compositor_run/session" || { echo "FAILED: sway did not start"; cat "$work/compositor.log"; exit 1; }
+        require "sway starts, and names its Wayland socket and XWayland display" \
+            test -s "$compositor_run/session"
         read -r socket x_display <"$compositor_run/session"
         screenshot() { timeout 20 grim "$1"; }
-        ;;
-    *)
-        echo "usage: $0 PROGRAM SOURCE_DIR weston|sway [SCALE]" >&2
-        exit 2
         ;;
 esac
 export WAYLAND_DISPLAY=$compositor_run/$socket
@@ -123,10 +115,10 @@ echo "$compositor: Wayland socket $socket, XWayland on $x_display, output scale 
 # XWayland belongs to the compositor's user: root's clients are let in.
 x11_answers() { DISPLAY=$x_display xprop -root >/dev/null 2>&1; }
 if [ "$(id -u)" -eq 0 ]; then
-    eventually "${as_compositor[@]}" env DISPLAY="$x_display" xhost +si:localuser:root ||
-        { echo "FAILED: XWayland did not start"; exit 1; }
+    require "XWayland starts, and lets root's clients in" \
+        "${as_compositor[@]}" env DISPLAY="$x_display" xhost +si:localuser:root
 fi
-eventually x11_answers || { echo "FAILED: XWayland does not answer"; exit 1; }
+require "XWayland answers" x11_answers
 
 # --- the accessibility bus, which presses the buttons ----------------------
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
@@ -135,8 +127,19 @@ bus_ready() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
 }
-eventually bus_ready || { echo "FAILED: the accessibility bus did not start"; exit 1; }
-drive() { timeout 90 /usr/bin/python3 "$here/press.py" "$@"; }
+require "the accessibility bus starts" bus_ready
+# press.py waits with the lanes' patience, and says what it waited for when
+# it gives up; the time limit is for a bus that no longer answers at all.
+drive() {
+    timeout $((${LANE_PATIENCE:-60} + 30)) /usr/bin/python3 "$here/press.py" "$@" ||
+        { echo "  press.py $* did not succeed" >&2; return 1; }
+}
+# The buttons of the title bar the program draws in the window TITLE, as
+# "Close"; nothing where it draws none.
+title_bar_offers() {
+    local buttons
+    buttons=$(drive bar "$1") && [ "$buttons" = "$2" ]
+}
 
 kavro=
 # Starts the program as a user would, whatever platform the caller chose.
@@ -189,20 +192,22 @@ fine_detail() {
     awk -v b="$blocks" -v f="$filtered" -v s="$share" \
         'BEGIN { printf "%.2f", 255 * (b < f ? b : f) / s }'
 }
-# A screenshot once a window is shown, and has stopped changing.
-screenshot_shown() {
-    local shot=$1 previous=
-    for _ in $(seq 100); do
-        if screenshot "$shot" 2>/dev/null &&
-            awk -v s="$(shown_share "$shot")" 'BEGIN { exit !(s > 0.02) }'; then
-            [ -n "$previous" ] && cmp -s "$shot" "$previous" && return 0
-            previous=$work/previous.png
-            cp "$shot" "$previous"
-        fi
-        sleep 0.2
-    done
+# A screenshot in SHOT that shows a window, the same as the one that showed
+# a window before it: what is shown has stopped changing.
+shown_and_still() {
+    local shot=$1
+    screenshot "$shot" 2>/dev/null &&
+        awk -v s="$(shown_share "$shot")" 'BEGIN { exit !(s > 0.02) }' || return 1
+    [ -e "$shot.before" ] && cmp -s "$shot" "$shot.before" && return 0
+    cp "$shot" "$shot.before"
     return 1
 }
+screenshot_shown() {
+    rm -f "$1.before"
+    eventually shown_and_still "$1"
+}
+# A window of the program's titled TITLE on XWayland.
+x11_window() { DISPLAY=$x_display has_window "$1"; }
 
 # --- the platform chosen ---------------------------------------------------
 # Both displays answer: native Wayland, sharp at every scale.
@@ -218,17 +223,18 @@ case "$compositor" in
     weston) program_bar=Close ;;
     sway) program_bar= ;;
 esac
-check "the title bar the program draws offers: '$program_bar'" \
-    bash -c '[ "$(timeout 90 /usr/bin/python3 "$1" bar KAVRO)" = "$2" ]' _ "$here/press.py" "$program_bar"
+check "the title bar the program draws offers: '$program_bar'" title_bar_offers KAVRO "$program_bar"
 check "Qt draws no title bar or frame of its own: the window is 312 pixels wide" \
     grep -q 'xdg_surface[@#][0-9]*\.set_window_geometry(0, 0, 312, ' "$work/native.err"
 stop_kavro
 
 # The same through XWayland, as the user may still choose it.
 start_kavro xwayland DISPLAY="$x_display" QT_QPA_PLATFORM=xcb
+check "with QT_QPA_PLATFORM=xcb, the main window is made on XWayland" eventually x11_window KAVRO
+check "a screenshot shows the XWayland main window" screenshot_shown "$work/xwayland.png"
+# Asked once the window is shown: a Wayland window would have come with it.
 check "with QT_QPA_PLATFORM=xcb, the user's choice holds: no Wayland window" \
     bash -c '! grep -q xdg_toplevel "$1"' _ "$work/xwayland.err"
-check "a screenshot shows the XWayland main window" screenshot_shown "$work/xwayland.png"
 stop_kavro
 # The main window is drawn with at least the output's pixels, never
 # enlarged by the compositor. Where the compositor and Qt agree on a
@@ -296,6 +302,9 @@ if [ "$compositor" = sway ]; then
     close_dialog
     check "the compositor's close reaches the program" eventually close_received
     drive press KAVRO OK
+    # The press is carried out after the call returns: the message must be
+    # gone before the compositor's next close, which it would refuse again.
+    check "OK closes the message" drive hides KAVRO label "System Information Is Unavailable At This Time"
     check "closed by the compositor under its message, the dialog waits for the message" \
         drive shows "KAVRO RESULTS" "push button" OK
     close_dialog
@@ -303,9 +312,11 @@ if [ "$compositor" = sway ]; then
     check "and the program runs on" running
     check "its main window is still there" drive shows KAVRO "push button" START
 else
-    check "the dialog's title bar offers its close box only" \
-        bash -c '[ "$(timeout 90 /usr/bin/python3 "$1" bar "KAVRO RESULTS")" = Close ]' _ "$here/press.py"
+    check "the dialog's title bar offers its close box only" title_bar_offers "KAVRO RESULTS" Close
     drive press KAVRO OK
+    # The press is carried out after the call returns: the message must be
+    # gone before the close box is pressed, or the dialog refuses to close.
+    check "OK closes the message" drive hides KAVRO label "System Information Is Unavailable At This Time"
     drive press "KAVRO RESULTS" Close
     check "OK closes the message, and the title bar's close box the dialog" drive gone "KAVRO RESULTS"
 fi
@@ -318,7 +329,7 @@ check "the score is shown ($score)" bash -c '[[ "$1" =~ ^[0-9]+$ ]]' _ "$score"
 drive press KAVRO "Graphical scores"
 check "the chart button opens the statistics window" eventually wayland_window sysinfo "KAVRO STATISTICS"
 check "the statistics window's title bar offers: '$program_bar'" \
-    bash -c '[ "$(timeout 90 /usr/bin/python3 "$1" bar "KAVRO STATISTICS")" = "$2" ]' _ "$here/press.py" "$program_bar"
+    title_bar_offers "KAVRO STATISTICS" "$program_bar"
 screenshot "$work/run.png" || true
 check "nothing crashed" running
 stop_kavro
@@ -327,5 +338,4 @@ if [ -n "${KAVRO_LANE_SHOTS:-}" ]; then
     mkdir -p "$KAVRO_LANE_SHOTS"
     cp "$work"/*.png "$KAVRO_LANE_SHOTS/" 2>/dev/null || true
 fi
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+lane_summary
