@@ -8,6 +8,9 @@
 #                          windows (all by default)
 #   KAVRO_FLAKE_SETTINGS   which configurations: any of all one two loaded
 #                          (all by default)
+#   KAVRO_FLAKE_TESTS      the folder of the release build's test lists
+#                          (build/release): a copy of them lets two hunts run
+#                          at once
 # Needs the release build (cmake --build --preset release) and, for the
 # Windows lane, the Windows build (cmake --build --preset windows).
 set -euo pipefail
@@ -15,6 +18,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-20}
 lanes=${KAVRO_FLAKE_LANES:-desktop wayland accessibility windows}
 settings=${KAVRO_FLAKE_SETTINGS:-all one two loaded}
+tests=${KAVRO_FLAKE_TESTS:-build/release}
 source tools/lane_helpers.sh
 log=$(mktemp -d "${TMPDIR:-/tmp}/kavro-flakes.XXXXXX")
 any_failed=
@@ -36,11 +40,11 @@ run_lane() {
     case "$lane" in
         # The many starts and the display's loss repeat themselves already.
         desktop)
-            "$@" ctest --test-dir build/release -L desktop -LE 'wayland|accessibility' \
+            "$@" ctest --test-dir "$tests" -L desktop -LE 'wayland|accessibility' \
                 -E 'many_starts|display_loss' --output-on-failure
             ;;
-        wayland) "$@" ctest --test-dir build/release -L wayland --output-on-failure ;;
-        accessibility) "$@" ctest --test-dir build/release -L accessibility --output-on-failure ;;
+        wayland) "$@" ctest --test-dir "$tests" -L wayland --output-on-failure ;;
+        accessibility) "$@" ctest --test-dir "$tests" -L accessibility --output-on-failure ;;
         windows)
             "$@" xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_window_manager.sh \
                 ctest --preset windows --output-on-failure
