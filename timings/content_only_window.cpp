@@ -1,7 +1,7 @@
 // KAVRO's main window as its content alone: the same controls, texts, fonts,
 // colours, icon and background, made and placed on the screen by the same
 // code, with none of the program behind them (no measurement, no rating, no
-// fonts or pictures read ahead).
+// fonts read ahead).
 // Between the bare Qt window and KAVRO, it tells how much of KAVRO's
 // start-up is the window's content and how much the program's own.
 #include <QApplication>
