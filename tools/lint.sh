@@ -8,33 +8,36 @@ cd "$(dirname "$0")/.."
 native=${1:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
 windows=${2:?usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD}
 jobs=$(nproc)
-folders=(benchmark cli forms launcher qt tests timings tools win32)
+# Every top-level folder that holds C++ sources git tracks is checked: a
+# folder added later is read without anyone listing it here.
+mapfile -t folders < <(git ls-files '*.cpp' '*.h' | sed -n 's|^\([^/]*\)/.*|\1|p' | sort -u)
 # clang-tidy reads the program's own code, where its checks matter most,
-# with the headers of every folder (.clang-tidy's header filter); with the
-# tests and tools too it would take most of the run on two cores. cppcheck
-# reads everything. Both use every core.
-native_folders=(benchmark cli forms launcher qt)
-windows_folders=(launcher win32)
+# with the headers it includes (.clang-tidy's header filter takes them all);
+# with the tests, the tools and the start-up timings too it would take most
+# of the run on two cores. cppcheck reads everything. Both use every core.
+not_program=(tests timings tools)
+program_folders=()
+for folder in "${folders[@]}"; do
+    [[ " ${not_program[*]} " == *" $folder "* ]] || program_folders+=("$folder")
+done
+program_sources="^$PWD/($(IFS='|'; echo "${program_folders[*]}"))/.*\.cpp\$"
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-run-clang-tidy -p "$native" -quiet -j "$jobs" \
-    "^$PWD/($(IFS='|'; echo "${native_folders[*]}"))/.*\.cpp\$"
+run-clang-tidy -p "$native" -quiet -j "$jobs" "$program_sources"
 
-# The Windows build's own code, as clang reads it for the MinGW target: the
-# cross compiler's C++ library, clang's own intrinsics.
+# The same code as the Windows build compiles it (the shared parts and the
+# Win32 frontend), as clang reads it for the MinGW target: the cross
+# compiler's C++ library, clang's own intrinsics.
 cxx_headers=$(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 |
     sed -n 's|^ \(/.*/include/c++.*\)$|\1|p')
 windows_arguments=(-extra-arg=--target=x86_64-w64-mingw32)
 for folder in $cxx_headers; do windows_arguments+=("-extra-arg=-isystem$folder"); done
-run-clang-tidy -p "$windows" -quiet -j "$jobs" "${windows_arguments[@]}" \
-    "^$PWD/($(IFS='|'; echo "${windows_folders[*]}"))/.*\.cpp\$"
+run-clang-tidy -p "$windows" -quiet -j "$jobs" "${windows_arguments[@]}" "$program_sources"
 
-existing=()
-for folder in "${folders[@]}"; do [ -d "$folder" ] && existing+=("$folder"); done
 # Newer cppcheck notes where it limits its analysis of branches, and counts
 # that note as a failure: it finds nothing there.
 cppcheck --enable=warning,performance,portability --library=qt --library=googletest \
     --std=c++20 --language=c++ --inline-suppr --error-exitcode=1 -q -j "$jobs" -I . \
     --suppress=normalCheckLevelMaxBranches \
-    "${existing[@]}"
+    "${folders[@]}"
 echo "static checks passed"
