@@ -44,11 +44,6 @@ void FormPainter::LoadPictures(UINT dpi) {
     }
 }
 
-HICON FormPainter::Icon(forms::Picture picture) const {
-    const auto icon = icons_.find(picture);
-    return icon == icons_.end() ? nullptr : icon->second.get();
-}
-
 UniqueIcon FormPainter::WindowIcon(int pixels) const {
     // The main window's icon is the program's own, in the sizes and colours
     // drawn for title bars and task bars.

@@ -25,7 +25,6 @@ class FormPainter {
     void ForgetBrushes() { brushes_.clear(); }
 
     HBRUSH Brush(COLORREF colour);
-    HICON Icon(forms::Picture picture) const;
     // The window's background colour where it has no picture.
     COLORREF WindowBackground() const;
     // The window's own icon, `pixels` square.

@@ -317,11 +317,6 @@ HWND FormWindow::Control(std::string_view name) const {
 
 HWND FormWindow::Control(const forms::ControlRef& control) const { return controls_.Hwnd(control); }
 
-HFONT FormWindow::ControlFont(std::string_view name) const {
-    const ControlTable::Entry* control = controls_.Find(name);
-    return control == nullptr ? nullptr : control->handle.get();
-}
-
 void FormWindow::SetControlText(const forms::ControlRef& control, std::string_view utf8) {
     controls_.SetText(control, utf8);
 }

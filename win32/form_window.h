@@ -51,8 +51,6 @@ class FormWindow {
     int ControlId(std::string_view name) const;
     HWND Control(std::string_view name) const;
     HWND Control(const forms::ControlRef& control) const;
-    // The font the control shows now.
-    HFONT ControlFont(std::string_view name) const;
 
     // Shows an open window again: un-minimised, in front, active.
     void BringToFront();
@@ -81,10 +79,6 @@ class FormWindow {
     void SetControlFont(const forms::ControlRef& control, const forms::Font& font);
     // Places the window as its data says: centred, or beside `mainWindow`.
     void PlaceOnLoad(HWND mainWindow);
-    void CentreOnScreen();
-    // Places the statistics window beside the main window `other`, as the
-    // shared placement says; centred where `other` is not shown.
-    void PlaceBeside(HWND other);
 
     Program& program_;
 
