@@ -16,15 +16,14 @@ bool SystemHasFace(const std::wstring& face) {
     wanted.lfCharSet = DEFAULT_CHARSET;
     face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
     bool found = false;
-    const HDC screen = GetDC(nullptr);
+    const WindowDc screen(nullptr);
     EnumFontFamiliesExW(
-        screen, &wanted,
+        screen.get(), &wanted,
         [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
             *reinterpret_cast<bool*>(found) = true;
             return 0;
         },
         reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
     return found;
 }
 

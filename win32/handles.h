@@ -1,6 +1,6 @@
 // Owners for the handles and objects the windows make: each frees its own in
-// exactly one place, so no DeleteObject, DestroyWindow, SysFreeString or
-// Release is scattered through the window code. Modelled on unique_ptr:
+// exactly one place, so no DeleteObject, DestroyWindow, SysFreeString,
+// LocalFree or Release is scattered through the window code. Modelled on unique_ptr:
 // movable, not copyable; put() hands a function the place to fill.
 #pragma once
 
@@ -48,11 +48,15 @@ struct CloseGdiObject {
 struct CloseIcon {
     void operator()(HICON icon) const { DestroyIcon(icon); }
 };
-struct CloseWindow {
+// Not "CloseWindow": user32 has a function of that name, and it minimises.
+struct CloseOwnedWindow {
     void operator()(HWND window) const { DestroyWindow(window); }
 };
 struct CloseBstr {
     void operator()(BSTR text) const { SysFreeString(text); }
+};
+struct CloseLocalMemory {
+    void operator()(void* memory) const { LocalFree(memory); }
 };
 
 using UniqueFont = UniqueHandle<HFONT, CloseGdiObject>;
@@ -60,8 +64,10 @@ using UniqueBitmap = UniqueHandle<HBITMAP, CloseGdiObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, CloseGdiObject>;
 using UniqueIcon = UniqueHandle<HICON, CloseIcon>;
 // A window the program destroys itself, not one its parent takes along.
-using UniqueWindow = UniqueHandle<HWND, CloseWindow>;
+using UniqueWindow = UniqueHandle<HWND, CloseOwnedWindow>;
 using UniqueBstr = UniqueHandle<BSTR, CloseBstr>;
+// A text the system allocated for the caller, as FormatMessage does.
+using UniqueLocalText = UniqueHandle<wchar_t*, CloseLocalMemory>;
 
 // A reference to a COM object, released once, on every road out.
 template <typename Interface>
