@@ -1,7 +1,6 @@
 #include "benchmark/speed_test.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "benchmark/measuring_loop.h"
@@ -35,14 +34,15 @@ constexpr std::array<RatingRow, 13> kRatingTable{{
 }  // namespace
 
 std::int64_t ScoreFor(std::uint64_t PassCount) {
-    const double quotient = static_cast<double>(PassCount) / PassesPerPoint;
-    const double below = std::floor(quotient);
-    const double fraction = quotient - below;
-    // Decided explicitly rather than through the floating-point rounding
-    // mode, which other code in the process could have changed.
-    const bool belowIsOdd = std::fmod(below, 2.0) != 0.0;
-    const bool roundUp = fraction > 0.5 || (fraction == 0.5 && belowIsOdd);
-    return static_cast<std::int64_t>(roundUp ? below + 1.0 : below);
+    // In whole numbers, which are exact for every count: twice the remainder
+    // against the divisor says whether the fraction is below, at or above a
+    // half. The largest count's quotient, about 1.8e16, fits the score.
+    constexpr std::uint64_t perPoint = PassesPerPoint;
+    const std::uint64_t below = PassCount / perPoint;
+    const std::uint64_t twiceRemainder = PassCount % perPoint * 2;
+    const bool roundUp =
+        twiceRemainder > perPoint || (twiceRemainder == perPoint && below % 2 != 0);
+    return static_cast<std::int64_t>(roundUp ? below + 1 : below);
 }
 
 std::string RatingFor(std::int64_t Score) {

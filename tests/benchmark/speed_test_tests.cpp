@@ -103,14 +103,18 @@ TEST_P(ScoreForTest, RoundsHalfToEven) {
     EXPECT_EQ(ScoreFor(GetParam().passCount), GetParam().score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ScoreForTest,
-                         testing::Values(ScoreCase{1, 0}, ScoreCase{499, 0}, ScoreCase{500, 0},
-                                         ScoreCase{501, 1}, ScoreCase{1500, 2},
-                                         ScoreCase{15500, 16}, ScoreCase{16500, 16},
-                                         ScoreCase{17500, 18}, ScoreCase{17499, 17},
-                                         // Past what a 16-bit score could hold.
-                                         ScoreCase{32'767'500, 32768},
-                                         ScoreCase{87'123'456, 87123}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ScoreForTest,
+    testing::Values(ScoreCase{0, 0}, ScoreCase{1, 0}, ScoreCase{499, 0}, ScoreCase{500, 0},
+                    ScoreCase{501, 1}, ScoreCase{1499, 1}, ScoreCase{1500, 2}, ScoreCase{2500, 2},
+                    ScoreCase{2501, 3}, ScoreCase{15500, 16}, ScoreCase{16500, 16},
+                    ScoreCase{17500, 18}, ScoreCase{17499, 17},
+                    // Past what a 16-bit score could hold.
+                    ScoreCase{32'767'500, 32768}, ScoreCase{87'123'456, 87123},
+                    // Past what a double holds exactly.
+                    ScoreCase{18'446'744'073'709'550'500u, 18'446'744'073'709'550},
+                    ScoreCase{18'446'744'073'709'551'500u, 18'446'744'073'709'552},
+                    ScoreCase{18'446'744'073'709'551'615u, 18'446'744'073'709'552}));
 
 TEST(CountPassesInWindowTest, AReadingOfExactlyThreeSecondsEndsTheWindowAndIsCounted) {
     auto clock = ScriptedClock::InSeconds({100.0, 100.0, 101.0, 102.0, 103.0, 104.0});
