@@ -14,8 +14,12 @@ namespace kavro {
 
 // The single-precision seconds a reading shows, counted from an anchor taken
 // just before the window opens. Counting from a fresh anchor keeps the float
-// small, so its steps stay far finer than a pass; a monotonic clock keeps the
-// window exact when the wall clock passes midnight or is set back.
+// under 4 s, where one step is 2^-22 s (about 238 ns, some eight passes): the
+// window's end falls within a few passes of its true place, a small part of
+// the thousand that make a point. Counted from the clock's own epoch, after a
+// day's uptime, a step would be 2^-7 s (about 8 ms, hundreds of points). A
+// monotonic clock keeps the window exact when the wall clock passes midnight
+// or is set back.
 template <typename Clock>
 float SecondsSinceAnchor(typename Clock::rep ticks) {
     // A multiplication rather than duration<float>'s division.
