@@ -58,36 +58,49 @@ std::optional<std::string> GlobalInterface(const std::vector<char>& bytes, std::
 
 }  // namespace
 
+void ReadRegistryAnswer(const std::vector<char>& bytes, RegistryAnswer& answer) {
+    while (answer.progress == RegistryAnswer::Progress::Reading &&
+           bytes.size() - answer.read >= kHeaderSize) {
+        const std::uint32_t sender = WordAt(bytes, answer.read);
+        const std::uint32_t sizeAndOpcode = WordAt(bytes, answer.read + kWord);
+        const std::size_t size = sizeAndOpcode >> 16;
+        const std::uint32_t opcode = sizeAndOpcode & 0xffff;
+        if (size < kHeaderSize || size % kWord != 0) {
+            answer.progress = RegistryAnswer::Progress::Refused;
+            return;
+        }
+        if (bytes.size() - answer.read < size) return;
+        const std::size_t arguments = answer.read + kHeaderSize;
+        answer.read += size;
+        if (sender == kDisplay && opcode == kErrorEvent) {
+            answer.progress = RegistryAnswer::Progress::Refused;
+        } else if (sender == kSyncDone && opcode == kDoneEvent) {
+            answer.progress = RegistryAnswer::Progress::Done;
+        } else if (sender == kRegistry && opcode == kGlobalEvent) {
+            std::optional<std::string> interface = GlobalInterface(bytes, arguments, answer.read);
+            if (!interface) {
+                answer.progress = RegistryAnswer::Progress::Refused;
+            } else {
+                answer.globals.push_back(std::move(*interface));
+            }
+        }
+    }
+}
+
 std::optional<std::vector<std::string>> AnnouncedGlobals(int socket,
                                                          std::chrono::milliseconds limit) {
     if (!SendRequests(socket)) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    std::vector<std::string> globals;
+    RegistryAnswer answer;
     std::vector<char> bytes;
-    std::size_t read = 0;  // bytes of whole messages already taken
     while (true) {
-        // Every whole message received so far.
-        while (bytes.size() - read >= kHeaderSize) {
-            const std::uint32_t sender = WordAt(bytes, read);
-            const std::uint32_t sizeAndOpcode = WordAt(bytes, read + kWord);
-            const std::size_t size = sizeAndOpcode >> 16;
-            const std::uint32_t opcode = sizeAndOpcode & 0xffff;
-            if (size < kHeaderSize || size % kWord != 0) return std::nullopt;
-            if (bytes.size() - read < size) break;
-            const std::size_t arguments = read + kHeaderSize;
-            read += size;
-            if (sender == kDisplay && opcode == kErrorEvent) return std::nullopt;
-            if (sender == kSyncDone && opcode == kDoneEvent) return globals;
-            if (sender == kRegistry && opcode == kGlobalEvent) {
-                std::optional<std::string> interface = GlobalInterface(bytes, arguments, read);
-                if (!interface) return std::nullopt;
-                globals.push_back(std::move(*interface));
-            }
-        }
+        ReadRegistryAnswer(bytes, answer);
+        if (answer.progress == RegistryAnswer::Progress::Done) return std::move(answer.globals);
+        if (answer.progress == RegistryAnswer::Progress::Refused) return std::nullopt;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd answer{socket, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&answer, 1, static_cast<int>(left.count())) <= 0) {
+        pollfd ready{socket, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
             return std::nullopt;
         }
         std::array<char, 4096> chunk{};

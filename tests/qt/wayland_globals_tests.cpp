@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -112,5 +113,42 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Silent", Script(), false, std::nullopt},
         Case{"HungUpBeforeTheSync", Script().Global(1, "wl_seat"), true, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A socket hands the answer over in pieces of any size, even inside a word
+// or a message; each piece is read as it comes.
+TEST(RegistryAnswer, IsTheSameWhateverPiecesTheBytesComeIn) {
+    using Progress = kavro::RegistryAnswer::Progress;
+    const struct {
+        const char* name;
+        Script script;
+        Progress progress;
+        std::vector<std::string> globals;
+    } cases[] = {
+        {"Done",
+         Script().Global(1, "wl_compositor").Global(7, "zxdg_decoration_manager_v1").Done(),
+         Progress::Done,
+         {"wl_compositor", "zxdg_decoration_manager_v1"}},
+        {"Error", Script().Global(1, "wl_shm").Error(), Progress::Refused, {"wl_shm"}},
+        {"NoSyncYet", Script().Global(1, "wl_seat"), Progress::Reading, {"wl_seat"}},
+    };
+    for (const auto& c : cases) {
+        const auto& words = c.script.Words();
+        std::vector<char> all(words.size() * sizeof(std::uint32_t));
+        std::memcpy(all.data(), words.data(), all.size());
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{3}, std::size_t{5}, all.size()}) {
+            kavro::RegistryAnswer answer;
+            std::vector<char> received;
+            for (std::size_t at = 0; at < all.size(); at += piece) {
+                received.insert(
+                    received.end(), all.begin() + static_cast<std::ptrdiff_t>(at),
+                    all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), at + piece)));
+                kavro::ReadRegistryAnswer(received, answer);
+            }
+            EXPECT_EQ(answer.progress, c.progress) << c.name << " in pieces of " << piece;
+            EXPECT_EQ(answer.globals, c.globals) << c.name << " in pieces of " << piece;
+        }
+    }
+}
 
 }  // namespace
