@@ -20,11 +20,13 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "qt/window_manager_hints.h"
+#include "qt/window_manager_properties.h"
 
 namespace kavro {
 namespace {
@@ -33,6 +35,13 @@ xcb_connection_t* X11Connection() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+// The value bytes of a property's reply, as long as the reply says.
+std::span<const std::uint8_t> PropertyValue(xcb_get_property_reply_t& reply) {
+    const int length = xcb_get_property_value_length(&reply);
+    return {static_cast<const std::uint8_t*>(xcb_get_property_value(&reply)),
+            static_cast<std::size_t>(std::max(length, 0))};
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
@@ -49,12 +58,7 @@ bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
     const xcb_get_property_cookie_t cookie = xcb_get_property(
         connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    bool supported = false;
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / 4;
-        supported = std::find(atoms, atoms + count, feature) != atoms + count;
-    }
+    const bool supported = reply && ListsAtom(reply->format, PropertyValue(*reply), feature);
     std::free(reply);
     return supported;
 }
@@ -206,11 +210,9 @@ class FrameExtents : public QAbstractNativeEventFilter {
             xcb_get_property(connection, 0, window, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4),
             nullptr);
         std::optional<QMargins> margins;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-            // left, right, top, bottom
-            const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            margins = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
-                               static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+        if (const std::optional<FrameSides> sides =
+                reply ? FrameSidesFrom(reply->format, PropertyValue(*reply)) : std::nullopt) {
+            margins = QMargins(sides->left, sides->top, sides->right, sides->bottom);
         }
         std::free(reply);
         return margins;

@@ -1,0 +1,36 @@
+// A reply's value is read a word at a time by copying: a value handed in
+// from elsewhere than xcb's reply need not be aligned for a word.
+#include "qt/window_manager_properties.h"
+
+#include <cstring>
+
+namespace kavro {
+namespace {
+
+constexpr std::size_t kWord = 4;
+
+std::uint32_t WordAt(std::span<const std::uint8_t> value, std::size_t index) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, value.data() + index * kWord, kWord);
+    return word;
+}
+
+}  // namespace
+
+std::optional<FrameSides> FrameSidesFrom(std::uint8_t format, std::span<const std::uint8_t> value) {
+    if (format != 32 || value.size() != 4 * kWord) return std::nullopt;
+    return FrameSides{.left = static_cast<int>(WordAt(value, 0)),
+                      .right = static_cast<int>(WordAt(value, 1)),
+                      .top = static_cast<int>(WordAt(value, 2)),
+                      .bottom = static_cast<int>(WordAt(value, 3))};
+}
+
+bool ListsAtom(std::uint8_t format, std::span<const std::uint8_t> value, std::uint32_t feature) {
+    if (format != 32) return false;
+    for (std::size_t atom = 0; atom < value.size() / kWord; ++atom) {
+        if (WordAt(value, atom) == feature) return true;
+    }
+    return false;
+}
+
+}  // namespace kavro
