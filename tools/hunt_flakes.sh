@@ -55,8 +55,10 @@ run_lane() {
 # A lane's own failures ("FAILED: ..."), GoogleTest's ("[  FAILED  ] ...")
 # and CTest's for a test that printed neither.
 failed_checks() {
-    grep -E '^FAILED: |^\[  FAILED  \] [A-Za-z]' "$log/run" | sed 's/ ([0-9]* ms)$//' | sort -u
-    grep -E '^ *[0-9]+ - .* \((Failed|Timeout|Not Run)\)' "$log/run" | sed 's/^ *[0-9]* - /test /'
+    { grep -E '^FAILED: |^\[  FAILED  \] [A-Za-z]' "$log/run" || true; } |
+        sed 's/ ([0-9]* ms)$//' | sort -u
+    { grep -E '^ *[0-9]+ - .* \((Failed|Timeout|Not Run)\)' "$log/run" || true; } |
+        sed 's/^ *[0-9]* - /test /'
 }
 
 for setting in $settings; do
