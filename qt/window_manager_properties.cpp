@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::size_t kWord = 4;
 
+// An X11 window is at most 65535 pixels across, frame and all: a side any
+// wider is no frame, and added to a window's size or place it would run
+// past what an int holds.
+constexpr std::uint32_t kWidestSide = 65535;
+
 std::uint32_t WordAt(std::span<const std::uint8_t> value, std::size_t index) {
     std::uint32_t word = 0;
     std::memcpy(&word, value.data() + index * kWord, kWord);
@@ -19,6 +24,9 @@ std::uint32_t WordAt(std::span<const std::uint8_t> value, std::size_t index) {
 
 std::optional<FrameSides> FrameSidesFrom(std::uint8_t format, std::span<const std::uint8_t> value) {
     if (format != 32 || value.size() != 4 * kWord) return std::nullopt;
+    for (std::size_t side = 0; side < 4; ++side) {
+        if (WordAt(value, side) > kWidestSide) return std::nullopt;
+    }
     return FrameSides{.left = static_cast<int>(WordAt(value, 0)),
                       .right = static_cast<int>(WordAt(value, 1)),
                       .top = static_cast<int>(WordAt(value, 2)),

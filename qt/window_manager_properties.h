@@ -22,7 +22,7 @@ struct FrameSides {
 };
 
 // The frame in a _NET_FRAME_EXTENTS value: four 32-bit cardinals; nothing
-// for any other format or length.
+// for any other format or length, or a side wider than an X11 window can be.
 std::optional<FrameSides> FrameSidesFrom(std::uint8_t format, std::span<const std::uint8_t> value);
 
 // Whether a _NET_SUPPORTED value, a list of 32-bit atoms, holds `feature`.

@@ -32,6 +32,12 @@ TEST(FrameExtents, AreReadAsLeftRightTopBottomOnlyFromFourCardinals) {
         {"ThreeSides", 32, Words({1, 1, 20}), std::nullopt},
         {"FiveWords", 32, Words({1, 1, 20, 5, 0}), std::nullopt},
         {"SixteenBytesOf8Bits", 8, Words({1, 1, 20, 5}), std::nullopt},
+        // An X11 window is at most 65535 pixels across; wider sides would
+        // overflow the windows' places once added to them.
+        {"WidestX11Side", 32, Words({65535, 0, 0, 0}), kavro::FrameSides{65535, 0, 0, 0}},
+        {"WiderThanAnyX11Window", 32, Words({1, 1, 65536, 5}), std::nullopt},
+        {"LargestInt", 32, Words({1, 1, 0x7fffffff, 5}), std::nullopt},
+        {"NegativeAsAnInt", 32, Words({0xffffffff, 1, 20, 5}), std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kavro::FrameSidesFrom(c.format, c.value), c.sides) << c.name;
