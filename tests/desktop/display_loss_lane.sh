@@ -25,6 +25,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-display-loss.XXXXXX")
 at_lane_exit 'rm -rf "$work"'
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program chooses its platform as a user's session lets it, whatever
+# the caller chose for its own tests.
+unset QT_QPA_PLATFORM
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus=$!
