@@ -103,6 +103,20 @@ class OrcaLog:
             return next((u for u in self.utterances()[since:] if predicate(u)), None)
         return eventually(find, limit)
 
+    def quiet(self, still=1.0, limit=LIMIT):
+        """Waits until orca has said nothing new for `still` seconds: every key
+        sent before has had its answer, however slowly orca works."""
+        deadline = time.monotonic() + limit
+        count, since = self.mark(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = self.mark()
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= still:
+                return True
+        return False
+
     def line_of(self, predicate):
         return next((i for i, line in enumerate(self.lines()) if predicate(line)), None)
 
@@ -449,17 +463,21 @@ def check_flat_review(orca, texts):
     """orca's flat review (the desktop layout's keypad) reads the dialog's
     texts line by line: from the top, every text comes in one line or another."""
     heard = []
-    mark = orca.mark()
-    key("KP_Home")  # the previous line, until the top is reached
+    for _ in range(13):
+        key("KP_Home")  # the previous line, until the top is reached
+    # Every line before is said before the reading down starts: on a busy
+    # machine orca's answers come late, and would be taken for the next key's.
+    orca.quiet()
     for _ in range(12):
-        key("KP_Home")
-    orca.said(lambda u: True, mark)
-    for _ in range(12):
+        if all(any(text in line for line in heard) for text in texts):
+            break
         mark = orca.mark()
         key("KP_Prior")  # the next line
-        line = orca.said(lambda u: True, mark, limit=3)
-        if line:
-            heard.append(line)
+        line = orca.said(lambda u: True, mark)
+        if not line:
+            break  # the bottom: nothing more to say
+        heard.append(line)
+        orca.quiet()
     for text in texts:
         check(f"flat review reads '{text[:40]}'", any(text in line for line in heard),
               " | ".join(heard))
