@@ -206,8 +206,9 @@ screenshot_shown() {
     rm -f "$1.before"
     eventually shown_and_still "$1"
 }
-# A window of the program's titled TITLE on XWayland.
-x11_window() { DISPLAY=$x_display has_window "$1"; }
+# A window titled TITLE on XWayland, asked with x11-utils alone, as the
+# other release's root has them.
+x11_window() { DISPLAY=$x_display xwininfo -root -tree 2>/dev/null | grep -qF "\"$1\": ("; }
 
 # --- the platform chosen ---------------------------------------------------
 # Both displays answer: native Wayland, sharp at every scale.
