@@ -4,7 +4,12 @@
 # of waiting for a window manager that never answers.
 #   tools/with_window_manager.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
-source "$(dirname "$0")/lane_helpers.sh"
-start_openbox
-at_lane_exit 'kill "$WINDOW_MANAGER_PID" 2>/dev/null || true'
+openbox >/dev/null 2>&1 &
+manager=$!
+trap 'kill "$manager" 2>/dev/null || true' EXIT
+# Bounded wait until openbox has taken the display.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 "$@"

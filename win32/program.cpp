@@ -100,10 +100,6 @@ void Program::ShowPendingMessage() {
     } else {
         MessageBoxW(message.owner, Widen(message.text).c_str(), Widen(message.title).c_str(),
                     MB_OK);
-        // The system hands the activation back to the owner as the message
-        // goes, but a window manager may not (Wine's, on a busy machine):
-        // the dialog asks for it, as the user expects to type on in it.
-        if (IsWindow(message.owner)) SetForegroundWindow(message.owner);
     }
 }
 
