@@ -24,15 +24,6 @@ log=$(mktemp -d "${TMPDIR:-/tmp}/kavro-flakes.XXXXXX")
 any_failed=
 at_lane_exit 'if [ -n "$any_failed" ]; then echo "the failed runs'"'"' output: $log"; else rm -rf "$log"; fi'
 
-load=
-stop_load() {
-    [ -n "$load" ] || return 0
-    kill -- "-$load" 2>/dev/null || true
-    wait "$load" 2>/dev/null || true
-    load=
-}
-at_lane_exit stop_load
-
 # One lane's run: its output in $log/run, its status returned.
 run_lane() {
     local lane=$1
@@ -67,7 +58,7 @@ for setting in $settings; do
         all) description="every core ($(nproc))" ;;
         one) description="one core"; prefix=(taskset -c 0) ;;
         two) description="two cores"; prefix=(taskset -c 0,1) ;;
-        loaded) description="every core, under load"; setsid stress-ng --cpu 0 --quiet >/dev/null 2>&1 & load=$! ;;
+        loaded) description="every core, under load"; start_load ;;
         *) echo "no configuration '$setting'" >&2; exit 2 ;;
     esac
     for lane in $lanes; do

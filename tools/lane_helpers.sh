@@ -33,6 +33,9 @@
 #   active_is ID                     the window manager's active window is ID
 #   painted ID                       the window shows more than one colour
 #   median                           the median of the numbers on standard input
+#   start_load [CORES]               stress-ng busy on CORES (a taskset list;
+#                                    every core by default), a worker a core
+#   stop_load                        ends it; also done as the script ends
 
 lane_passes=0
 lane_failures=0
@@ -238,3 +241,20 @@ painted() {
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# --- CPU load ------------------------------------------------------------------
+
+lane_load=
+start_load() {
+    local cores=${1:-$(seq -s, 0 $(($(nproc) - 1)))} count
+    count=$(tr ',' '\n' <<<"$cores" | wc -l)
+    setsid taskset -c "$cores" stress-ng --cpu "$count" --quiet >/dev/null 2>&1 &
+    lane_load=$!
+}
+stop_load() {
+    [ -n "$lane_load" ] || return 0
+    kill -- "-$lane_load" 2>/dev/null || true
+    wait "$lane_load" 2>/dev/null || true
+    lane_load=
+}
+at_lane_exit stop_load

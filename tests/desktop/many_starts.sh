@@ -20,22 +20,6 @@ start_desktop openbox 1024x768x24
 at_lane_exit stop_desktop
 
 all_cores=$(seq -s, 0 $(($(nproc) - 1)))
-load=
-stop_load() {
-    [ -n "$load" ] || return 0
-    kill -- "-$load" 2>/dev/null || true
-    wait "$load" 2>/dev/null || true
-    load=
-}
-at_lane_exit stop_load
-# As many busy workers as the cores the program may use, on those cores.
-start_load() {
-    local cores=$1 count
-    count=$(tr ',' '\n' <<<"$cores" | wc -l)
-    setsid taskset -c "$cores" stress-ng --cpu "$count" --quiet >/dev/null 2>&1 &
-    load=$!
-}
-
 kavro=
 end_kavro() {
     [ -n "$kavro" ] || return 0
