@@ -80,6 +80,16 @@ bool Above(HWND upper, HWND lower) {
     return false;
 }
 
+// A window as a failure names it: its class and caption.
+std::string Describe(HWND window) {
+    if (window == nullptr) return "none";
+    wchar_t className[64]{};
+    GetClassNameW(window, className, 64);
+    wchar_t caption[128]{};
+    InternalGetWindowText(window, caption, 128);
+    return Narrow(std::wstring(className) + L" \"" + caption + L"\"");
+}
+
 HWND ActiveWindowOf(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
@@ -343,7 +353,7 @@ TEST_F(EndToEndTest, SystemInfoShowsItsMessageThenStartsThePlantedTool) {
     ASSERT_NE(sysInfo, nullptr);
 
     // No tool: the message, owned by the dialog; Enter dismisses it and the
-    // dialog is active again.
+    // dialog is usable again.
     Click(sysInfo);
     HWND message = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -356,7 +366,16 @@ TEST_F(EndToEndTest, SystemInfoShowsItsMessageThenStartsThePlantedTool) {
     ASSERT_TRUE(WaitFor([&] { return ActiveWindowOf(dialog) == message; }));
     TypeKey(VK_RETURN);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(message); }));
-    EXPECT_TRUE(WaitFor([&] { return ActiveWindowOf(dialog) == dialog; }));
+    EXPECT_TRUE(IsWindowEnabled(dialog)) << "the message left its owner disabled";
+    // Which window is activated then is the system's choice: Windows gives it
+    // to the owner; under Wine the window manager has the last word, and
+    // openbox picks the main window when this click came before it had ever
+    // focused the dialog (it focuses each window some time after its map).
+    // Either way one of the program's windows has it.
+    EXPECT_TRUE(WaitFor([&] {
+        const HWND active = ActiveWindowOf(dialog);
+        return active == dialog || active == main;
+    })) << "active: " << Describe(ActiveWindowOf(dialog));
     EXPECT_FALSE(std::filesystem::exists(mark));
 
     // The tool planted through the registry, in a folder with a blank.
