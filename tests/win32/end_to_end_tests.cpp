@@ -375,7 +375,8 @@ TEST_F(EndToEndTest, SystemInfoShowsItsMessageThenStartsThePlantedTool) {
     EXPECT_TRUE(WaitFor([&] {
         const HWND active = ActiveWindowOf(dialog);
         return active == dialog || active == main;
-    })) << "active: " << Describe(ActiveWindowOf(dialog));
+    })) << "active: "
+        << Describe(ActiveWindowOf(dialog));
     EXPECT_FALSE(std::filesystem::exists(mark));
 
     // The tool planted through the registry, in a folder with a blank.
