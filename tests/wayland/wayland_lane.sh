@@ -121,13 +121,7 @@ fi
 require "XWayland answers" x11_answers
 
 # --- the accessibility bus, which presses the buttons ----------------------
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
-}
-require "the accessibility bus starts" bus_ready
+start_accessibility_bus "$work/bus.log"
 # press.py waits with the lanes' patience, and says what it waited for when
 # it gives up; the time limit is for a bus that no longer answers at all.
 drive() {
