@@ -79,6 +79,16 @@ idle-time=0
 background-color=0xff204060
 panel-position=none
 INI
+        # weston's XWayland takes the first display number without a lock
+        # file in /tmp, even where another X server already answers on its
+        # abstract socket, which every root on the machine shares: its
+        # clients would reach that other server. Those numbers are marked
+        # taken while the lane runs.
+        for taken in $(grep -o '@/tmp/.X11-unix/X[0-9]*' /proc/net/unix | sed 's/.*X//' | sort -un); do
+            [ -e "/tmp/.X$taken-lock" ] && continue
+            printf '%10d\n' $$ >"/tmp/.X$taken-lock"
+            at_lane_exit "rm -f /tmp/.X$taken-lock"
+        done
         # --debug lets weston-screenshooter take screenshots.
         "${as_compositor[@]}" env XDG_RUNTIME_DIR="$compositor_run" weston \
             --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
