@@ -56,13 +56,16 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer for a 64-bit program: it sees the 64-bit Program
-# Files and registry, and runs where only 64-bit Windows programs do. The
-# text along its bottom edge names the program and its version (CPack's own
-# setting for it trims the text, which Debian's makensis cannot), and so
-# do the installer's and the uninstaller's titles. After uninstalling, the
-# vendor's key goes too once it is empty.
+# Files and registry, and runs where only 64-bit Windows programs do. It
+# keeps no file's modification time (the installed files get the time they
+# are installed at), so that its bytes do not change with the build
+# folder's. The text along its bottom edge names the program and its
+# version (CPack's own setting for it trims the text, which Debian's
+# makensis cannot), and so do the installer's and the uninstaller's titles.
+# After uninstalling, the vendor's key goes too once it is empty.
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  SetDateSave off
   BrandingText \"KAVRO ${PROJECT_VERSION}\"
   Caption \"KAVRO ${PROJECT_VERSION} Setup\"
   UninstallCaption \"KAVRO ${PROJECT_VERSION} Uninstall\"
