@@ -13,6 +13,7 @@
 #include "forms/form1.h"
 #include "forms/form2.h"
 #include "forms/frm_about.h"
+#include "version/version.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{&form1::Form, "Command4", "", kBold, LightBlue, DefaultColour, Align::Left, false},
         LookCase{&form1::Form, "Command2", "EXIT", kBold, DefaultColour, DefaultColour, Align::Left,
                  false},
-        LookCase{&form1::Form, "Text1", "version 1.16", Font{"MS Serif", 6, false}, SystemWindow,
-                 DefaultColour, Align::Right, false},
+        LookCase{&form1::Form, "Text1", "version " KAVRO_VERSION_TEXT, Font{"MS Serif", 6, false},
+                 SystemWindow, DefaultColour, Align::Right, false},
         LookCase{&form1::Form, "Frame1", "Output", DefaultFont, Black, SystemHighlightText,
                  Align::Left, false},
         LookCase{&form1::Form, "Label3(0)", "", kBold, kYellow, Rgb(64, 0, 0), Align::Centre, true},
@@ -132,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                  DefaultColour, Align::Centre, false},
         LookCase{&frm_about::Form, "lblTitle", "KAVRO", Font{"Arial", 12, true}, LightBlue, Black,
                  Align::Left, false},
-        LookCase{&frm_about::Form, "Label6", "Version 1.16", DefaultFont, LightBlue, DefaultColour,
-                 Align::Left, false},
+        LookCase{&frm_about::Form, "Label6", "Version " KAVRO_VERSION_TEXT, DefaultFont, LightBlue,
+                 DefaultColour, Align::Left, false},
         LookCase{&frm_about::Form, "Label1", "Information", Font{"BrushScript BT", 18, false},
                  LightBlue, DefaultColour, Align::Centre, false},
         LookCase{&frm_about::Form, "Frame1", "What to do with this program?", kBold, LightBlue,
@@ -387,7 +388,7 @@ TEST(FormTexts, ThirtySevenTestersInAlphabeticalOrder) {
 
 TEST(FormTexts, RunAndStartTexts) {
     EXPECT_EQ(form1::WelcomeText, "Welcome to KAVRO");
-    EXPECT_EQ(form1::VersionText, "version 1.16");
+    EXPECT_EQ(form1::VersionText, "version " KAVRO_VERSION_TEXT);
     EXPECT_EQ(form1::WaitCaption, "Wait 3 seconds...");
     EXPECT_EQ(form1::ThankYouCaption, "Thank you");
     EXPECT_EQ(form1::ResultFont, (Font{"MS Serif", 8, false}));

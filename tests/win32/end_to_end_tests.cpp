@@ -28,6 +28,7 @@
 #include "forms/form2.h"
 #include "mark_file.h"
 #include "screen_pixels.h"
+#include "version/version.h"
 #include "win32/announcement.h"
 #include "win32/form_window.h"
 #include "win32/handles.h"
@@ -227,7 +228,7 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     // START: a real measurement of 3 seconds.
     const HWND start = Child(main, L"Button", L"START");
     const HWND score = Child(main, L"Static", L"Welcome to KAVRO");
-    const HWND rating = Child(main, L"Static", L"version 1.16");
+    const HWND rating = Child(main, L"Static", L"version " KAVRO_VERSION_TEXT);
     ASSERT_NE(score, nullptr);
     ASSERT_NE(rating, nullptr);
     Click(start);

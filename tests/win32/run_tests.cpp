@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/form1.h"
+#include "version/version.h"
 #include "win32/fonts.h"
 #include "win32/wide_text.h"
 #include "window_testing.h"
@@ -20,7 +21,7 @@ namespace {
 
 TEST_F(WindowTest, StartShowsTheWelcomeTextsTheListAndFocusOnStart) {
     EXPECT_EQ(Text(MainControl("Label3(0)")), "Welcome to KAVRO");
-    EXPECT_EQ(Text(MainControl("Label1")), "version 1.16");
+    EXPECT_EQ(Text(MainControl("Label1")), "version " KAVRO_VERSION_TEXT);
     EXPECT_EQ(GetFocus(), MainControl("Command1"));
     EXPECT_TRUE(IsWindowVisible(Main().Hwnd()));
     const HWND list = MainControl("List1");
