@@ -222,8 +222,11 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     ASSERT_NO_FATAL_FAILURE(Start());
     RECT client;
     GetClientRect(main, &client);
-    EXPECT_EQ(client.right, MulDiv(forms::form1::Form.clientWidth, expectedDpi, 1440));
-    EXPECT_EQ(client.bottom, MulDiv(forms::form1::Form.clientHeight, expectedDpi, 1440));
+    // 4680 by 3420 twips: 312 by 228 pixels at 96 dpi, twice that at 192.
+    ASSERT_TRUE(expectedDpi == 96 || expectedDpi == 192) << expectedDpi;
+    const int scale = expectedDpi / 96;
+    EXPECT_EQ(client.right, 312 * scale);
+    EXPECT_EQ(client.bottom, 228 * scale);
 
     // START: a real measurement of 3 seconds.
     const HWND start = Child(main, L"Button", L"START");

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,7 +71,9 @@ TEST_P(RunTest, CaptionIsPaintedBeforeTheRunAndTheResultShownAfterIt) {
         const LOGFONTW font = FontOf(MainControl("Label1"));
         // "MS Serif", or the serif face that stands in for it.
         EXPECT_EQ(font.lfFaceName, FaceToUse("MS Serif"));
-        EXPECT_EQ(font.lfHeight, -std::lround(8.0 * Main().Dpi() / 72.0));
+        // 8 points: 11 pixels at 96 dpi, 21 at 192.
+        ASSERT_TRUE(Main().Dpi() == 96 || Main().Dpi() == 192) << Main().Dpi();
+        EXPECT_EQ(font.lfHeight, Main().Dpi() == 96 ? -11 : -21);
         EXPECT_LT(font.lfWeight, FW_BOLD);
     }
 }
