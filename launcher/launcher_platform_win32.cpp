@@ -3,7 +3,7 @@
 // system's code page is read, tested and started whole.
 #include <windows.h>
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 #include "launcher/launcher_platform.h"
@@ -76,7 +76,7 @@ class Win32Platform : public LauncherPlatform {
             IsTextType(valueType) ? ToUtf8(std::wstring_view(data.data(), stored / sizeof(wchar_t)))
                                   : std::string(reinterpret_cast<const char*>(data.data()), stored);
         if (bytes.size() > size) return ERROR_MORE_DATA;
-        std::memcpy(buffer, bytes.data(), bytes.size());
+        std::copy(bytes.begin(), bytes.end(), buffer);
         type = valueType;
         size = static_cast<std::uint32_t>(bytes.size());
         return ERROR_SUCCESS;
