@@ -225,7 +225,7 @@ std::string CaptionWithoutAccessKey(std::string_view caption);
 // The access key's letter, or 0 where the caption has none.
 char AccessKey(std::string_view caption);
 
-// The program's version, as the windows show it ("1.16").
+// The program's version, as the windows show it: major.minor, from project().
 using kavro::Version;
 
 }  // namespace kavro::forms

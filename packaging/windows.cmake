@@ -1,19 +1,22 @@
 # The Windows packages, made by CPack from the install rules below:
-#   kavro-1.16-win64.zip   portable: kavro.exe, kavro-cli.exe, LICENSE.txt,
-#                          README.txt
-#   kavro-1.16-win64.exe   an NSIS installer: the same files in Program
-#                          Files, a Start-menu entry, an entry in Apps &
-#                          features, optionally the folder on the PATH and
-#                          an icon on the desktop, and an uninstaller that
-#                          takes all of it away again. /S installs and
-#                          uninstalls silently; /ADDTOPATH puts the folder
-#                          on the PATH of all users.
+#   kavro-VERSION-win64.zip   portable: kavro.exe, kavro-cli.exe, LICENSE.txt,
+#                             README.txt
+#   kavro-VERSION-win64.exe   an NSIS installer: the same files in Program
+#                             Files, a Start-menu entry, an entry in Apps &
+#                             features, optionally the folder on the PATH and
+#                             an icon on the desktop, and an uninstaller that
+#                             takes all of it away again. /S installs and
+#                             uninstalls silently; /ADDTOPATH puts the folder
+#                             on the PATH of all users.
 # Debian's nsis package provides makensis for the cross build.
 install(TARGETS kavro kavro-cli RUNTIME DESTINATION .)
 # Plain text with the extension Windows opens: the README of the source tree
 # is for building on Linux, and links pictures the packages do not hold.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows-readme.txt DESTINATION . RENAME README.txt)
+# The version it names is the project's.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows-readme.txt.in
+               ${CMAKE_BINARY_DIR}/packaging/windows-readme.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/windows-readme.txt DESTINATION . RENAME README.txt)
 
 set(CPACK_GENERATOR "ZIP;NSIS")
 set(CPACK_PACKAGE_NAME KAVRO)
