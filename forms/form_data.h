@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "version/version.h"
 
@@ -123,7 +124,7 @@ struct Control {
     Picture picture = Picture::None;
     bool stretch = false;  // an image's picture fills its box; else natural size
     std::string_view tooltip{};
-    int tabIndex = -1;  // -1: the Tab key passes it by
+    int tabIndex = -1;  // -1: the Tab key passes it by, and a click gives it no focus
     Role role = Role::None;
     // What a screen reader calls the control where it has no caption.
     std::string_view accessibleName{};
@@ -208,6 +209,14 @@ constexpr const Control* FindControl(const Window& window, std::string_view name
     }
     return nullptr;
 }
+
+// Where the control lies in its window's client area, in twips: its place,
+// moved by its parent's where it lies inside a frame.
+TwipsRect PlaceInWindow(const Window& window, const Control& control);
+
+// The window's Tab stops in the order Tab visits them; Shift+Tab visits
+// them backwards. The first takes the focus when the window opens.
+std::vector<ControlRef> TabOrder(const Window& window);
 
 // The keys a window's buttons answer wherever the focus is.
 enum class DialogKey : std::uint8_t { Enter, Esc };
