@@ -17,6 +17,8 @@
 #include "forms/form1.h"
 #include "forms/form2.h"
 #include "forms/frm_about.h"
+#include "forms/scheme_colours.h"
+#include "win32/colours.h"
 #include "win32/fonts.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
@@ -31,36 +33,11 @@ namespace {
 
 using forms::Kind;
 
-COLORREF Expected(const forms::Colour& colour) {
-    switch (colour.source) {
-        case forms::Colour::Source::Fixed:
-            return RGB(colour.red, colour.green, colour.blue);
-        case forms::Colour::Source::SystemWindow:
-            return GetSysColor(COLOR_WINDOW);
-        case forms::Colour::Source::SystemHighlightText:
-            return GetSysColor(COLOR_HIGHLIGHTTEXT);
-        case forms::Colour::Source::Default:
-            break;
-    }
-    return CLR_INVALID;
-}
-
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
                &font);
     return font;
-}
-
-// The control's place in its window's client area, in twips.
-RECT PlaceInTwips(const forms::Window& window, const forms::Control& control) {
-    int left = control.place.left;
-    int top = control.place.top;
-    if (const forms::Control* parent = forms::FindControl(window, control.parent)) {
-        left += parent->place.left;
-        top += parent->place.top;
-    }
-    return {left, top, left + control.place.width, top + control.place.height};
 }
 
 RECT PlaceInClient(HWND window, HWND control) {
@@ -114,7 +91,7 @@ TEST_P(LayoutTest, EveryControlSitsAtItsPlaceInTwipsWithItsFont) {
             SCOPED_TRACE(std::string(control.name));
             const HWND child = window->Control(control.name);
             ASSERT_NE(child, nullptr);
-            const RECT twips = PlaceInTwips(data, control);
+            const forms::TwipsRect twips = forms::PlaceInWindow(data, control);
             const RECT place = PlaceInClient(window->Hwnd(), child);
             EXPECT_EQ(place.left, MulDiv(twips.left, dpi, 1440));
             EXPECT_EQ(place.top, MulDiv(twips.top, dpi, 1440));
@@ -456,10 +433,14 @@ TEST_F(WindowTest, LabelsTextBoxesAndListsShowTheirColours) {
                              reinterpret_cast<LPARAM>(window->Control(control.name))));
             LOGBRUSH fill{};
             ASSERT_NE(GetObjectW(brush, sizeof(fill), &fill), 0);
-            EXPECT_EQ(fill.lbColor, Expected(control.background));
-            EXPECT_EQ(GetBkColor(dc), Expected(control.background));
+            const forms::Surface surface = forms::SurfaceOf(control.kind);
+            const COLORREF background =
+                ResolveColour(control.background, forms::ColourPart::Background, surface);
+            EXPECT_EQ(fill.lbColor, background);
+            EXPECT_EQ(GetBkColor(dc), background);
             if (control.foreground != forms::DefaultColour) {
-                EXPECT_EQ(GetTextColor(dc), Expected(control.foreground));
+                EXPECT_EQ(GetTextColor(dc),
+                          ResolveColour(control.foreground, forms::ColourPart::Text, surface));
             }
         }
     }
@@ -478,14 +459,19 @@ TEST_F(WindowTest, FramesPaintTheirColourAndCaption) {
             GetClientRect(frame, &box);
             const HDC dc = GetDC(frame);
             // Inside the edge, below everything the frame holds.
-            EXPECT_EQ(GetPixel(dc, 4, box.bottom - 4), control.background == forms::DefaultColour
-                                                           ? Expected(window->Data().background)
-                                                           : Expected(control.background));
+            EXPECT_EQ(
+                GetPixel(dc, 4, box.bottom - 4),
+                ResolveColour(control.background == forms::DefaultColour ? window->Data().background
+                                                                         : control.background,
+                              forms::ColourPart::Background, forms::Surface::Window));
             if (control.foreground != forms::DefaultColour) {
                 bool captionColourFound = false;
                 for (int y = 0; y < 12 && !captionColourFound; ++y) {
                     for (int x = 8; x < 60 && !captionColourFound; ++x) {
-                        captionColourFound = GetPixel(dc, x, y) == Expected(control.foreground);
+                        captionColourFound =
+                            GetPixel(dc, x, y) == ResolveColour(control.foreground,
+                                                                forms::ColourPart::Text,
+                                                                forms::Surface::Window);
                     }
                 }
                 EXPECT_TRUE(captionColourFound);
