@@ -124,7 +124,7 @@ struct Control {
     Picture picture = Picture::None;
     bool stretch = false;  // an image's picture fills its box; else natural size
     std::string_view tooltip{};
-    int tabIndex = -1;  // -1: the Tab key passes it by, and a click gives it no focus
+    int tabIndex = -1;  // -1: the Tab key passes it by
     Role role = Role::None;
     // What a screen reader calls the control where it has no caption.
     std::string_view accessibleName{};
@@ -213,6 +213,12 @@ constexpr const Control* FindControl(const Window& window, std::string_view name
 // Where the control lies in its window's client area, in twips: its place,
 // moved by its parent's where it lies inside a frame.
 TwipsRect PlaceInWindow(const Window& window, const Control& control);
+
+// Whether the control is a text the user can select and copy, from the
+// keyboard too: a label the Tab key reaches is there for its text.
+constexpr bool IsSelectableText(const Control& control) {
+    return control.kind == Kind::Label && control.tabIndex >= 0;
+}
 
 // The window's Tab stops in the order Tab visits them; Shift+Tab visits
 // them backwards. The first takes the focus when the window opens.

@@ -125,17 +125,16 @@ QWidget* CreateControl(QWidget* parent, const forms::Control& control,
 }
 
 // Tab reaches a control with a Tab stop, and only those; a click focuses a
-// control that takes the focus of its own accord (a button, a field). A
-// label Tab reaches can be selected from the keyboard, or its focus would
-// show nothing.
+// control that takes the focus of its own accord (a button, a field).
 void TakeFocusAsTheDataSays(QWidget& widget, const forms::Control& control) {
     if (control.tabIndex < 0) {
         widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
         return;
     }
     // First: a label's selection flags set its focus policy too.
-    if (auto* label = qobject_cast<QLabel*>(&widget); label && control.kind == forms::Kind::Label) {
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (forms::IsSelectableText(control)) {
+        qobject_cast<QLabel*>(&widget)->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                                Qt::TextSelectableByKeyboard);
     }
     widget.setFocusPolicy(Qt::StrongFocus);
 }

@@ -57,8 +57,6 @@ void frmAbout::CreateControls() {
     const kavro::FormControls controls = kavro::CreateControls(*this, frm_about::Form);
     cmdOK = controls.Get<QPushButton>(frm_about::cmdOK);
     cmdSysInfo = controls.Get<QPushButton>(frm_about::cmdSysInfo);
-    // Tab reaches the addresses, as their data says, and they can be
-    // selected and copied.
     auto* resultsAddress = controls.Get<QLabel>(frm_about::Label4);
     auto* webAddress = controls.Get<QLabel>(frm_about::Label5);
 

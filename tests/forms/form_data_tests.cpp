@@ -239,6 +239,25 @@ TEST(FormWindows, TabVisitsEachWindowsStopsInOrder) {
     }
 }
 
+// The texts a user can select and copy: the labels Tab reaches, and no
+// button, picture or other label.
+TEST(FormWindows, OnlyTheLabelsTabReachesAreSelectableTexts) {
+    struct Case {
+        const Window* window;
+        const char* name;
+        bool selectable;
+    };
+    const Case cases[] = {
+        {&frm_about::Form, "Label4", true},  {&frm_about::Form, "Label5", true},
+        {&frm_about::Form, "Label2", false}, {&frm_about::Form, "Label6", false},
+        {&frm_about::Form, "cmdOK", false},  {&form2::Form, "Image1", false},
+        {&form1::Form, "Label3(0)", false},  {&form1::Form, "Text1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSelectableText(*FindControl(*c.window, c.name)), c.selectable) << c.name;
+    }
+}
+
 // A control inside a frame lies at its place within the frame; the others
 // at their own.
 TEST(FormWindows, PlaceInWindowAddsTheFramesPlace) {
