@@ -123,7 +123,7 @@ class QtDriver : public FrontendDriver {
     void Activate(Window window) override {
         QWidget* shown = Shown(window);
         if (shown == nullptr) return;
-        shown->raise();
+        // Offscreen windows have no stacking order to raise them in.
         shown->activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(shown));
     }
