@@ -255,24 +255,78 @@ TEST(FormWindows, ParentsComeFirstAndNamesAndTabStopsAreUnique) {
     }
 }
 
-std::vector<std::string_view> TabOrder(const Window& window) {
-    std::vector<const Control*> stops;
-    for (const Control& control : window.controls) {
-        if (control.tabIndex >= 0) stops.push_back(&control);
-    }
-    std::sort(stops.begin(), stops.end(),
-              [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+std::vector<std::string_view> TabOrderNames(const Window& window) {
     std::vector<std::string_view> names;
-    names.reserve(stops.size());
-    for (const Control* control : stops) names.push_back(control->name);
+    for (const ControlRef& control : TabOrder(window)) names.push_back(control.name);
     return names;
 }
 
-TEST(FormWindows, TabOrderAndButtonRoles) {
-    EXPECT_EQ(TabOrder(form1::Form),
-              (std::vector<std::string_view>{"Command1", "Command2", "Command3", "List1", "Text1",
-                                             "Command4"}));
-    EXPECT_EQ(TabOrder(frm_about::Form).front(), "cmdOK");
+// What Tab reaches in each window, and in what order: the buttons, the main
+// window's list and version, the dialog's addresses after its buttons, and
+// the statistics window's chart, its only control that tells anything.
+TEST(FormWindows, TabVisitsEachWindowsStopsInOrder) {
+    struct Case {
+        const Window* window;
+        std::vector<std::string_view> order;
+    };
+    const Case cases[] = {
+        {&form1::Form, {"Command1", "Command2", "Command3", "List1", "Text1", "Command4"}},
+        {&form2::Form, {"Image1"}},
+        {&frm_about::Form, {"cmdOK", "cmdSysInfo", "Label4", "Label5"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TabOrderNames(*c.window), c.order) << c.window->name;
+        for (const ControlRef& control : TabOrder(*c.window)) {
+            EXPECT_EQ(c.window->controls[control.index].name, control.name);
+        }
+    }
+}
+
+// The texts a user can select and copy: the labels Tab reaches, and no
+// button, picture or other label.
+TEST(FormWindows, OnlyTheLabelsTabReachesAreSelectableTexts) {
+    struct Case {
+        const Window* window;
+        const char* name;
+        bool selectable;
+    };
+    const Case cases[] = {
+        {&frm_about::Form, "Label4", true},  {&frm_about::Form, "Label5", true},
+        {&frm_about::Form, "Label2", false}, {&frm_about::Form, "Label6", false},
+        {&frm_about::Form, "cmdOK", false},  {&form2::Form, "Image1", false},
+        {&form1::Form, "Label3(0)", false},  {&form1::Form, "Text1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSelectableText(*FindControl(*c.window, c.name)), c.selectable) << c.name;
+    }
+}
+
+// A control inside a frame lies at its place within the frame; the others
+// at their own.
+TEST(FormWindows, PlaceInWindowAddsTheFramesPlace) {
+    struct Case {
+        const Window* window;
+        const char* name;
+        TwipsRect place;
+    };
+    const Case cases[] = {
+        {&form1::Form, "Command1", {480, 600, 1695, 495}},
+        {&form1::Form, "Label3(0)", {240, 1920, 2055, 255}},
+        {&form1::Form, "Label1", {2400, 1920, 2055, 255}},
+        {&form1::Form, "Frame1", {120, 1680, 4455, 1575}},
+        {&frm_about::Form, "Label2", {240, 840, 5295, 1575}},
+        {&form2::Form, "Image1", {0, 240, 6270, 3555}},
+    };
+    for (const Case& c : cases) {
+        const TwipsRect place = PlaceInWindow(*c.window, *FindControl(*c.window, c.name));
+        EXPECT_EQ(place.left, c.place.left) << c.name;
+        EXPECT_EQ(place.top, c.place.top) << c.name;
+        EXPECT_EQ(place.width, c.place.width) << c.name;
+        EXPECT_EQ(place.height, c.place.height) << c.name;
+    }
+}
+
+TEST(FormWindows, ButtonRoles) {
     EXPECT_EQ(FindControl(frm_about::Form, "cmdOK")->role, Role::DefaultAndCancel);
     EXPECT_EQ(AccessKey(FindControl(frm_about::Form, "cmdSysInfo")->caption), 'S');
     for (const Window* window : kWindows) {

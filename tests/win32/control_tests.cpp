@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "forms/form_data.h"
+#include "forms/scheme_colours.h"
+#include "win32/colours.h"
 #include "win32/handles.h"
 #include "win32/wide_text.h"
 #include "window_testing.h"
@@ -19,20 +21,6 @@ namespace kavro::win32::testing {
 namespace {
 
 using forms::Kind;
-
-COLORREF Expected(const forms::Colour& colour) {
-    switch (colour.source) {
-        case forms::Colour::Source::Fixed:
-            return RGB(colour.red, colour.green, colour.blue);
-        case forms::Colour::Source::SystemWindow:
-            return GetSysColor(COLOR_WINDOW);
-        case forms::Colour::Source::SystemHighlightText:
-            return GetSysColor(COLOR_HIGHLIGHTTEXT);
-        case forms::Colour::Source::Default:
-            break;
-    }
-    return CLR_INVALID;
-}
 
 TEST_F(WindowTest, EveryControlShowsItsTextAndStopsTabWhereItsDataSays) {
     for (FormWindow* window : OpenEveryWindow()) {
@@ -92,8 +80,8 @@ constexpr NamedControlCase NamedControls[] = {
     {"frmAbout", "Frame1", L"Button", ButtonType, BS_GROUPBOX, false, ROLE_SYSTEM_GROUPING},
     {"frmAbout", "Label2", L"Static", StaticType, SS_LEFT, false, ROLE_SYSTEM_STATICTEXT},
     {"frmAbout", "Label3", L"Static", StaticType, SS_LEFTNOWORDWRAP, false, ROLE_SYSTEM_STATICTEXT},
-    {"frmAbout", "Label4", L"Static", StaticType, SS_LEFTNOWORDWRAP, false, ROLE_SYSTEM_STATICTEXT},
-    {"frmAbout", "Label5", L"Static", StaticType, SS_CENTER, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label4", L"Edit", EditAlign, ES_LEFT, false, ROLE_SYSTEM_STATICTEXT},
+    {"frmAbout", "Label5", L"Edit", EditAlign, ES_CENTER, false, ROLE_SYSTEM_STATICTEXT},
     {"frmAbout", "cmdOK", L"Button", ButtonType, BS_DEFPUSHBUTTON, false, ROLE_SYSTEM_PUSHBUTTON},
     {"frmAbout", "cmdSysInfo", L"Button", ButtonType, BS_PUSHBUTTON, false, ROLE_SYSTEM_PUSHBUTTON},
     {"frmAbout", "Label8", L"Static", StaticType, SS_CENTER, true, ROLE_SYSTEM_STATICTEXT},
@@ -151,10 +139,14 @@ TEST_F(WindowTest, LabelsTextBoxesAndListsShowTheirColours) {
                              reinterpret_cast<LPARAM>(window->Control(control.name))));
             LOGBRUSH fill{};
             ASSERT_NE(GetObjectW(brush, sizeof(fill), &fill), 0);
-            EXPECT_EQ(fill.lbColor, Expected(control.background));
-            EXPECT_EQ(GetBkColor(dc), Expected(control.background));
+            const forms::Surface surface = forms::SurfaceOf(control.kind);
+            const COLORREF background =
+                ResolveColour(control.background, forms::ColourPart::Background, surface);
+            EXPECT_EQ(fill.lbColor, background);
+            EXPECT_EQ(GetBkColor(dc), background);
             if (control.foreground != forms::DefaultColour) {
-                EXPECT_EQ(GetTextColor(dc), Expected(control.foreground));
+                EXPECT_EQ(GetTextColor(dc),
+                          ResolveColour(control.foreground, forms::ColourPart::Text, surface));
             }
         }
     }
@@ -173,14 +165,19 @@ TEST_F(WindowTest, FramesPaintTheirColourAndCaption) {
             GetClientRect(frame, &box);
             const HDC dc = GetDC(frame);
             // Inside the edge, below everything the frame holds.
-            EXPECT_EQ(GetPixel(dc, 4, box.bottom - 4), control.background == forms::DefaultColour
-                                                           ? Expected(window->Data().background)
-                                                           : Expected(control.background));
+            EXPECT_EQ(
+                GetPixel(dc, 4, box.bottom - 4),
+                ResolveColour(control.background == forms::DefaultColour ? window->Data().background
+                                                                         : control.background,
+                              forms::ColourPart::Background, forms::Surface::Window));
             if (control.foreground != forms::DefaultColour) {
                 bool captionColourFound = false;
                 for (int y = 0; y < 12 && !captionColourFound; ++y) {
                     for (int x = 8; x < 60 && !captionColourFound; ++x) {
-                        captionColourFound = GetPixel(dc, x, y) == Expected(control.foreground);
+                        captionColourFound =
+                            GetPixel(dc, x, y) == ResolveColour(control.foreground,
+                                                                forms::ColourPart::Text,
+                                                                forms::Surface::Window);
                     }
                 }
                 EXPECT_TRUE(captionColourFound);

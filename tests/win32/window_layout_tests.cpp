@@ -15,17 +15,6 @@ namespace {
 
 using forms::Kind;
 
-// The control's place in its window's client area, in twips.
-RECT PlaceInTwips(const forms::Window& window, const forms::Control& control) {
-    int left = control.place.left;
-    int top = control.place.top;
-    if (const forms::Control* parent = forms::FindControl(window, control.parent)) {
-        left += parent->place.left;
-        top += parent->place.top;
-    }
-    return {left, top, left + control.place.width, top + control.place.height};
-}
-
 RECT PlaceInClient(HWND window, HWND control) {
     RECT place;
     GetWindowRect(control, &place);
@@ -64,7 +53,7 @@ TEST_P(LayoutTest, EveryControlSitsAtItsPlaceInTwipsWithItsFont) {
             SCOPED_TRACE(std::string(control.name));
             const HWND child = window->Control(control.name);
             ASSERT_NE(child, nullptr);
-            const RECT twips = PlaceInTwips(data, control);
+            const forms::TwipsRect twips = forms::PlaceInWindow(data, control);
             const RECT place = PlaceInClient(window->Hwnd(), child);
             EXPECT_EQ(place.left, MulDiv(twips.left, dpi, 1440));
             EXPECT_EQ(place.top, MulDiv(twips.top, dpi, 1440));
