@@ -27,9 +27,9 @@ void MainWindowRun::Start() {
     // to fetch what it says before the thread stops answering it. The grace
     // starts first: a reader may ask while it is told, and an ask before the
     // grace would be lost.
-    const bool readerListening = ReaderListening();
+    const bool readerListening = Reader().Listening();
     if (readerListening) Arm(pending_.Start(view_.Now(), [this] { MeasureAndShow(); }));
-    Announce(std::string(forms::WaitAnnouncement()), [this] { ReaderAsked(); });
+    Reader().Announce(std::string(forms::WaitAnnouncement()), [this] { ReaderAsked(); });
     if (!readerListening) MeasureAndShow();
 }
 
@@ -42,8 +42,8 @@ void MainWindowRun::WindowClosed() {
     pending_.Cancel();
 }
 
-bool MainWindowRun::ReaderListening() const {
-    return hooks_.ReaderListening ? hooks_.ReaderListening() : view_.PlatformReaderListening();
+ScreenReader& MainWindowRun::Reader() {
+    return hooks_.Reader != nullptr ? *hooks_.Reader : view_.SystemReader();
 }
 
 void MainWindowRun::Arm(std::optional<forms::PendingRun::Time> delay) {
@@ -61,12 +61,7 @@ void MainWindowRun::MeasureAndShow() {
     view_.SetText(form1::Command1, form1::ThankYouCaption);
     // Screen readers speak no label's change: the result is told at once,
     // wherever the focus is.
-    Announce(forms::ResultAnnouncement(result.Score, rating), {});
-}
-
-void MainWindowRun::Announce(const std::string& text, const std::function<void()>& readerAsked) {
-    if (hooks_.Announced) hooks_.Announced(text, readerAsked);
-    view_.Announce(text, readerAsked);
+    Reader().Announce(forms::ResultAnnouncement(result.Score, rating), {});
 }
 
 }  // namespace kavro

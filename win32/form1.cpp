@@ -14,7 +14,8 @@ namespace {
 constexpr UINT_PTR RunTimerId = 1;
 }  // namespace
 
-Form1::Form1(Program& program) : FormWindow(data::Form, program), run_(*this, program.hooks()) {}
+Form1::Form1(Program& program)
+    : FormWindow(data::Form, program), reader_(*this), run_(*this, program.hooks()) {}
 
 std::unique_ptr<Form1> Form1::Load(Program& program, std::string& failure) {
     std::unique_ptr<Form1> window(new Form1(program));
@@ -58,14 +59,6 @@ void Form1::PaintNow(forms::ControlRef control) {
     RedrawWindow(Control(control), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     GdiFlush();
 }
-
-void Form1::Announce(const std::string& text, std::function<void()>) {
-    // A reader's questions come as WM_GETOBJECT, to the window or its live
-    // region: HandleMessage passes them on.
-    win32::Announce(Hwnd(), Widen(text));
-}
-
-bool Form1::PlatformReaderListening() const { return ScreenReaderRunning(); }
 
 bool Form1::ArmTimer(std::chrono::milliseconds delay) {
     // Setting the same timer again moves its time.
@@ -120,7 +113,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // A tool asks the window, or its live region, for what it was told.
         case WM_GETOBJECT:
         case ReaderAskedMessage:
-            run_.ReaderAsked();
+            reader_.ReaderAsked();
             break;
         default:
             break;
