@@ -174,20 +174,20 @@ bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::s
     return true;
 }
 
-void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage) {
-    // Every failure ends in the one message below; whoever debugs finds the
-    // reason on standard error.
+bool StartSysInfo(LauncherPlatform& platform) {
+    // Every failure ends in the window's one message; whoever debugs finds
+    // the reason on standard error.
     std::string reason = "the registry names no System Information tool";
     try {
         if (platform.HasRegistry() ? StartFromRegistry(platform)
                                    : StartDesktopTool(platform, reason)) {
-            return;
+            return true;
         }
     } catch (const std::exception& error) {
         reason = error.what();
     }
     std::fprintf(stderr, "kavro: System Info: %s\n", reason.c_str());
-    showMessage(SysInfoUnavailableText, ApplicationTitle);
+    return false;
 }
 
 }  // namespace kavro

@@ -46,7 +46,7 @@ ScreenReader& MainWindowRun::Reader() {
     return hooks_.Reader != nullptr ? *hooks_.Reader : view_.SystemReader();
 }
 
-void MainWindowRun::Arm(std::optional<forms::PendingRun::Time> delay) {
+void MainWindowRun::Arm(std::optional<PendingRun::Time> delay) {
     if (!delay || view_.ArmTimer(*delay)) return;
     // No timer to be had: the run goes on as if the grace had run out.
     Arm(pending_.Expired(view_.Now() + *delay));
@@ -54,7 +54,7 @@ void MainWindowRun::Arm(std::optional<forms::PendingRun::Time> delay) {
 
 void MainWindowRun::MeasureAndShow() {
     const SpeedTestResult result = hooks_.Measure();
-    const std::string rating = ShownRating(result.Rating);
+    const std::string rating = form1::ShownRating(result.Rating);
     view_.SetText(form1::Label3[0], std::to_string(result.Score));
     view_.SetFont(form1::Label1, form1::ResultFont);
     view_.SetText(form1::Label1, rating);

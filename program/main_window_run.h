@@ -19,6 +19,7 @@
 
 #include "forms/announcements.h"
 #include "forms/form_data.h"
+#include "program/pending_run.h"
 #include "program/program_hooks.h"
 #include "program/screen_reader.h"
 
@@ -66,12 +67,12 @@ class MainWindowRun {
     ScreenReader& Reader();
     // The reader came for the wait: its quiet time starts again.
     void ReaderAsked();
-    void Arm(std::optional<forms::PendingRun::Time> delay);
+    void Arm(std::optional<PendingRun::Time> delay);
     void MeasureAndShow();
 
     MainWindowView& view_;
     const ProgramHooks& hooks_;
-    forms::PendingRun pending_;
+    PendingRun pending_;
 };
 
 }  // namespace kavro

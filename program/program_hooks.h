@@ -15,6 +15,10 @@
 
 namespace kavro {
 
+// Shows the user a message with a title and an OK button; it may return
+// before the user has dismissed it.
+using MessageShower = std::function<void(const std::string& text, const std::string& title)>;
+
 struct ProgramHooks {
     // The 3-second measurement.
     std::function<SpeedTestResult()> Measure = &RunSpeedTest;
@@ -24,7 +28,7 @@ struct ProgramHooks {
     LauncherPlatform* SysInfoPlatform = nullptr;
     // The System Info message, its text and title; empty: the toolkit's
     // message box, owned by the dialog.
-    std::function<void(const std::string& text, const std::string& title)> ShowMessage{};
+    MessageShower ShowMessage{};
     // Ends the event loop with `status` once EXIT has closed every window;
     // empty: the toolkit's own end.
     std::function<void(int status)> Quit{};

@@ -28,12 +28,11 @@ void FrmAbout::Form_Load() { program_.Beep(); }
 void FrmAbout::cmdOK_Click() { Destroy(); }
 
 void FrmAbout::cmdSysInfo_Click() {
-    StartSysInfo(program_.hooks().SysInfoPlatformOrSystem(),
-                 [this](const std::string& text, const std::string& title) {
-                     // Owned by the dialog: it stays open under the message
-                     // and is active again once the message is dismissed.
-                     program_.ShowMessageSoon(Hwnd(), text, title);
-                 });
+    if (StartSysInfo(program_.hooks().SysInfoPlatformOrSystem())) return;
+    // Owned by the dialog: it stays open under the message and is active
+    // again once the message is dismissed.
+    program_.ShowMessageSoon(Hwnd(), std::string(forms::frm_about::SysInfoUnavailableText),
+                             std::string(forms::frm_about::SysInfoUnavailableTitle));
 }
 
 void FrmAbout::ControlClicked(forms::ControlRef control) {

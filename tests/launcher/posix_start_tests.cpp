@@ -64,15 +64,13 @@ class PosixStart : public ::testing::Test {
 
     // Presses System Info on desktop `desktop`, with PATH holding a relative
     // entry, an empty one and the tools' folder, on an X display unless
-    // `display` says otherwise. Returns the messages shown.
+    // `display` says otherwise. Returns the messages the dialog shows for it.
     int PressSystemInfo(const char* desktop, std::optional<std::string> display = ":0") {
         const ScopedEnvironment desktopName(
             "XDG_CURRENT_DESKTOP", desktop ? std::optional<std::string>(desktop) : std::nullopt);
         const ScopedEnvironment x11("DISPLAY", display);
         const ScopedEnvironment path("PATH", "bin::" + tools_.string());
-        int messages = 0;
-        StartSysInfo(SystemPlatform(), [&](const std::string&, const std::string&) { ++messages; });
-        return messages;
+        return StartSysInfo(SystemPlatform()) ? 0 : 1;
     }
 
     fs::path folder_;

@@ -137,15 +137,10 @@ class WindowsRegistry : public ::testing::Test {
     // The last launch started no program, and no tool has left its mark.
     bool NothingStarts() { return platform_.started.empty() && !fs::exists(mark_); }
 
+    // Presses System Info: the messages the dialog shows for it.
     int Launch() {
         platform_.started.clear();
-        int messages = 0;
-        StartSysInfo(platform_, [&](const std::string& text, const std::string& title) {
-            EXPECT_EQ(text, "System Information Is Unavailable At This Time");
-            EXPECT_EQ(title, "KAVRO");
-            ++messages;
-        });
-        return messages;
+        return StartSysInfo(platform_) ? 0 : 1;
     }
 
     RecordingPlatform platform_{SystemPlatform()};
