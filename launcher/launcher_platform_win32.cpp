@@ -21,9 +21,10 @@ HKEY RootHandle(std::uint32_t root) {
         static_cast<ULONG_PTR>(static_cast<LONG>(root)));
 }
 
-class Win32Platform : public LauncherPlatform {
+class Win32Platform : public LauncherPlatform, public RegistryLookup {
   public:
-    bool HasRegistry() override { return true; }
+    RegistryLookup* Registry() override { return this; }
+    PathLookup* Path() override { return nullptr; }
 
     long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
                  RegistryKey& key) override {
@@ -55,17 +56,6 @@ class Win32Platform : public LauncherPlatform {
         if (attributes == INVALID_FILE_ATTRIBUTES) return false;
         return (attributes &
                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
-    }
-
-    bool IsExecutableFile(const std::string& path) override { return IsOrdinaryFile(path); }
-
-    std::string Environment(const std::string& name) override {
-        const DWORD size = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
-        if (size == 0) return {};
-        std::string value(size, '\0');
-        const DWORD written = GetEnvironmentVariableA(name.c_str(), value.data(), size);
-        value.resize(written < size ? written : 0);
-        return value;
     }
 
     void StartProgram(const std::string& path, const std::vector<std::string>& arguments) override {

@@ -4,8 +4,8 @@
 // Data flow, with a registry (Windows): StartSysInfo -> GetKeyValue (lookup
 // 1: the tool's full path; lookup 2: its folder) -> a full path only ->
 // LauncherPlatform::StartProgram. Without one (Linux): StartSysInfo ->
-// DesktopSysInfoTools (XDG_CURRENT_DESKTOP) -> FindInPath (PATH) ->
-// StartProgram. On any failure, the reason on standard error, and false:
+// DesktopSysInfoTools (XDG_CURRENT_DESKTOP) -> FindInPath (PATH, through
+// PathLookup) -> StartProgram. On any failure, the reason on standard error, and false:
 // the window then shows its one message. Nothing is ever written.
 #pragma once
 
@@ -32,7 +32,7 @@ inline constexpr std::uint32_t ValueBufferSize = 1024;
 // decimal text; any other type leaves `KeyVal` as it was. Returns false,
 // with `KeyVal` emptied, when the key or value cannot be read. Throws
 // LaunchError for a value of zero length.
-bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::string& KeyName,
+bool GetKeyValue(RegistryLookup& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
 // True for a full Windows path: a drive letter, a colon and a separator, or
@@ -58,8 +58,7 @@ std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops)
 // The first absolute entry of `searchPath` (PATH, colon-separated) that holds
 // an executable `name`, joined with it; empty when none does. Relative and
 // empty entries are skipped: they name the current folder.
-std::string FindInPath(LauncherPlatform& platform, const std::string& name,
-                       const std::string& searchPath);
+std::string FindInPath(PathLookup& lookup, const std::string& name, const std::string& searchPath);
 
 // Starts the tool without waiting for it: through the registry where the
 // platform has one, else the desktop's tool. False, with the reason on
