@@ -2,7 +2,7 @@
 
 #include "forms/form1.h"
 #include "win32/announcement.h"
-#include "win32/program.h"
+#include "win32/program_services.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32 {
@@ -14,10 +14,10 @@ namespace {
 constexpr UINT_PTR RunTimerId = 1;
 }  // namespace
 
-Form1::Form1(Program& program)
+Form1::Form1(ProgramServices& program)
     : FormWindow(data::Form, program), reader_(*this), run_(*this, program.hooks()) {}
 
-std::unique_ptr<Form1> Form1::Load(Program& program, std::string& failure) {
+std::unique_ptr<Form1> Form1::Load(ProgramServices& program, std::string& failure) {
     std::unique_ptr<Form1> window(new Form1(program));
     failure = window->Create(L"KavroForm1", nullptr);
     if (!failure.empty()) return nullptr;
@@ -74,7 +74,7 @@ std::chrono::milliseconds Form1::Now() const {
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void Form1::Command2_Click() { program_.Exit(); }
+void Form1::Command2_Click() { program_.Exit(0); }
 
 void Form1::Command3_Click() { program_.ShowAbout(); }
 

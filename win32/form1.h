@@ -21,7 +21,7 @@ class Form1 : public FormWindow, private MainWindowView {
   public:
     // Makes the window with its controls and runs Form_Load; null, with
     // `failure` saying what failed, when it cannot be made.
-    static std::unique_ptr<Form1> Load(Program& program, std::string& failure);
+    static std::unique_ptr<Form1> Load(ProgramServices& program, std::string& failure);
     // Shows it centred, with the focus on START.
     void Show(int showCommand);
 
@@ -37,7 +37,7 @@ class Form1 : public FormWindow, private MainWindowView {
     void OnClose(HWND hwnd) override;
 
   private:
-    explicit Form1(Program& program);
+    explicit Form1(ProgramServices& program);
     void FillList();
 
     // The run's view.

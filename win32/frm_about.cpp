@@ -2,13 +2,14 @@
 
 #include "forms/frm_about.h"
 #include "launcher/sys_info_launcher.h"
-#include "win32/program.h"
+#include "win32/program_services.h"
 
 namespace kavro::win32 {
 
-FrmAbout::FrmAbout(Program& program) : FormWindow(forms::frm_about::Form, program) {}
+FrmAbout::FrmAbout(ProgramServices& program) : FormWindow(forms::frm_about::Form, program) {}
 
-std::unique_ptr<FrmAbout> FrmAbout::Load(Program& program, HWND owner, std::string& failure) {
+std::unique_ptr<FrmAbout> FrmAbout::Load(ProgramServices& program, HWND owner,
+                                         std::string& failure) {
     std::unique_ptr<FrmAbout> window(new FrmAbout(program));
     failure = window->Create(L"KavroFrmAbout", owner);
     if (!failure.empty()) return nullptr;
