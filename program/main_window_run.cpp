@@ -1,5 +1,7 @@
 #include "program/main_window_run.h"
 
+#include <string>
+
 #include "benchmark/speed_test.h"
 #include "forms/form1.h"
 

@@ -6,15 +6,13 @@
 // Data flow of one run: Start -> the wait caption, painted now -> where a
 // screen reader listens, its grace starts, then the wait is announced (a
 // reader asking at once is counted) -> the view's timer, re-armed each time
-// the reader comes for the wait -> MeasureAndShow: Measure -> the score, the result font, the
-// rating, "Thank you" -> the result announced. A pending run refuses every
-// second START; closing the window drops it.
+// the reader comes for the wait -> MeasureAndShow: Measure -> the score, the
+// result font, the rating, "Thank you" -> the result announced. A pending
+// run refuses every second START; closing the window drops it.
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "forms/announcements.h"
