@@ -15,12 +15,15 @@ inline constexpr std::array Controls{
             .font = {"MS Sans Serif", 9.75, true},
             .background = LightBlue,
             .align = Align::Centre},
-    // The box is the picture (414 by 233 pixels) plus its border.
+    // The box is the picture (414 by 233 pixels) plus its border. The
+    // window's only Tab stop: a screen reader is told the bars, as text,
+    // when the chart takes the focus.
     Control{.name = "Image1",
             .kind = Kind::Image,
             .place = {0, 240, 6270, 3555},
             .border = true,
             .picture = Picture::Chart,
+            .tabIndex = 0,
             .accessibleName = "Bar chart of reference scores"},
 };
 

@@ -1,6 +1,29 @@
 #include "forms/form_data.h"
 
+#include <algorithm>
+
 namespace kavro::forms {
+
+TwipsRect PlaceInWindow(const Window& window, const Control& control) {
+    TwipsRect place = control.place;
+    if (const Control* parent = FindControl(window, control.parent)) {
+        place.left += parent->place.left;
+        place.top += parent->place.top;
+    }
+    return place;
+}
+
+std::vector<ControlRef> TabOrder(const Window& window) {
+    std::vector<ControlRef> order;
+    for (std::size_t index = 0; index < window.controls.size(); ++index) {
+        if (window.controls[index].tabIndex >= 0)
+            order.push_back({index, window.controls[index].name});
+    }
+    std::ranges::stable_sort(order, {}, [&window](const ControlRef& control) {
+        return window.controls[control.index].tabIndex;
+    });
+    return order;
+}
 
 std::optional<ControlRef> ButtonForKey(const Window& window, DialogKey key) {
     const auto withRole = [&window](Role role) -> std::optional<ControlRef> {

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "version/version.h"
 
@@ -209,6 +210,20 @@ constexpr const Control* FindControl(const Window& window, std::string_view name
     return nullptr;
 }
 
+// Where the control lies in its window's client area, in twips: its place,
+// moved by its parent's where it lies inside a frame.
+TwipsRect PlaceInWindow(const Window& window, const Control& control);
+
+// Whether the control is a text the user can select and copy, from the
+// keyboard too: a label the Tab key reaches is there for its text.
+constexpr bool IsSelectableText(const Control& control) {
+    return control.kind == Kind::Label && control.tabIndex >= 0;
+}
+
+// The window's Tab stops in the order Tab visits them; Shift+Tab visits
+// them backwards. The first takes the focus when the window opens.
+std::vector<ControlRef> TabOrder(const Window& window);
+
 // The keys a window's buttons answer wherever the focus is.
 enum class DialogKey : std::uint8_t { Enter, Esc };
 
@@ -225,7 +240,7 @@ std::string CaptionWithoutAccessKey(std::string_view caption);
 // The access key's letter, or 0 where the caption has none.
 char AccessKey(std::string_view caption);
 
-// The program's version, as the windows show it ("1.16").
+// The program's version, as the windows show it: major.minor, from project().
 using kavro::Version;
 
 }  // namespace kavro::forms

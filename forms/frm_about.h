@@ -36,7 +36,9 @@ inline constexpr Font BoldFont{"MS Sans Serif", 8.25, true};
 inline constexpr Font LargeBoldFont{"MS Sans Serif", 9.75, true};
 
 // Every label, frame and picture box has the dialog's light blue; the two
-// push buttons keep the system's colours.
+// push buttons keep the system's colours. Tab reaches the buttons, OK first,
+// then the two addresses: they are what a user copies out of the dialog, and
+// how a screen reader's user finds them without reading the whole window.
 inline constexpr std::array Controls{
     Control{.name = "picIcon",
             .kind = Kind::PictureBox,
@@ -91,6 +93,7 @@ inline constexpr std::array Controls{
             .caption = ResultsAddress,
             .font = BoldFont,
             .background = LightBlue,
+            .tabIndex = 2,
             .accessibleName = "E-mail address results@example.org"},
     Control{.name = "Label5",
             .kind = Kind::Label,
@@ -99,6 +102,7 @@ inline constexpr std::array Controls{
             .font = LargeBoldFont,
             .background = LightBlue,
             .align = Align::Centre,
+            .tabIndex = 3,
             .accessibleName = "Web address www.example.com/kavro"},
     Control{.name = "cmdOK",
             .kind = Kind::PushButton,

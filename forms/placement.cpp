@@ -28,17 +28,10 @@ constexpr std::int64_t Area(const ScreenRect& rect) {
 
 // Where a control of the main window lies on the screen.
 ScreenRect OnScreen(const MainWindowPlace& main, const ControlRef& reference) {
-    const Control* control = &form1::Controls[reference.index];
-    int left = control->place.left;
-    int top = control->place.top;
-    if (const Control* parent = FindControl(form1::Form, control->parent)) {
-        left += parent->place.left;
-        top += parent->place.top;
-    }
-    return {main.client.left + TwipsToPixels(left, main.dpi),
-            main.client.top + TwipsToPixels(top, main.dpi),
-            TwipsToPixels(control->place.width, main.dpi),
-            TwipsToPixels(control->place.height, main.dpi)};
+    const TwipsRect place = PlaceInWindow(form1::Form, form1::Controls[reference.index]);
+    return {main.client.left + TwipsToPixels(place.left, main.dpi),
+            main.client.top + TwipsToPixels(place.top, main.dpi),
+            TwipsToPixels(place.width, main.dpi), TwipsToPixels(place.height, main.dpi)};
 }
 
 // `place` moved just far enough for a frame of `size` to lie on `workArea`,

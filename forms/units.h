@@ -23,4 +23,11 @@ constexpr int ScaledPixels(int pixels, int dpi) {
     return TwipsToPixels(pixels * (TwipsPerInch / StandardDpi), dpi);
 }
 
+// From this dpi up (one and a half times the standard) the pictures drawn at
+// twice their size are shown, so that none is blown up from the small one.
+inline constexpr int DoubleSizePictureDpi = 144;
+
+// The scale the pictures shown on a screen of `dpi` were drawn at: 1 or 2.
+constexpr int PictureScaleAt(int dpi) { return dpi >= DoubleSizePictureDpi ? 2 : 1; }
+
 }  // namespace kavro::forms

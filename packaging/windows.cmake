@@ -1,19 +1,22 @@
 # The Windows packages, made by CPack from the install rules below:
-#   kavro-1.16-win64.zip   portable: kavro.exe, kavro-cli.exe, LICENSE.txt,
-#                          README.txt
-#   kavro-1.16-win64.exe   an NSIS installer: the same files in Program
-#                          Files, a Start-menu entry, an entry in Apps &
-#                          features, optionally the folder on the PATH and
-#                          an icon on the desktop, and an uninstaller that
-#                          takes all of it away again. /S installs and
-#                          uninstalls silently; /ADDTOPATH puts the folder
-#                          on the PATH of all users.
+#   kavro-VERSION-win64.zip   portable: kavro.exe, kavro-cli.exe, LICENSE.txt,
+#                             README.txt
+#   kavro-VERSION-win64.exe   an NSIS installer: the same files in Program
+#                             Files, a Start-menu entry, an entry in Apps &
+#                             features, optionally the folder on the PATH and
+#                             an icon on the desktop, and an uninstaller that
+#                             takes all of it away again. /S installs and
+#                             uninstalls silently; /ADDTOPATH puts the folder
+#                             on the PATH of all users.
 # Debian's nsis package provides makensis for the cross build.
 install(TARGETS kavro kavro-cli RUNTIME DESTINATION .)
 # Plain text with the extension Windows opens: the README of the source tree
 # is for building on Linux, and links pictures the packages do not hold.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows-readme.txt DESTINATION . RENAME README.txt)
+# The version it names is the project's.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows-readme.txt.in
+               ${CMAKE_BINARY_DIR}/packaging/windows-readme.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/windows-readme.txt DESTINATION . RENAME README.txt)
 
 set(CPACK_GENERATOR "ZIP;NSIS")
 set(CPACK_PACKAGE_NAME KAVRO)
@@ -56,13 +59,16 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer for a 64-bit program: it sees the 64-bit Program
-# Files and registry, and runs where only 64-bit Windows programs do. The
-# text along its bottom edge names the program and its version (CPack's own
-# setting for it trims the text, which Debian's makensis cannot), and so
-# do the installer's and the uninstaller's titles. After uninstalling, the
-# vendor's key goes too once it is empty.
+# Files and registry, and runs where only 64-bit Windows programs do. It
+# keeps no file's modification time (the installed files get the time they
+# are installed at), so that its bytes do not change with the build
+# folder's. The text along its bottom edge names the program and its
+# version (CPack's own setting for it trims the text, which Debian's
+# makensis cannot), and so do the installer's and the uninstaller's titles.
+# After uninstalling, the vendor's key goes too once it is empty.
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  SetDateSave off
   BrandingText \"KAVRO ${PROJECT_VERSION}\"
   Caption \"KAVRO ${PROJECT_VERSION} Setup\"
   UninstallCaption \"KAVRO ${PROJECT_VERSION} Uninstall\"

@@ -35,21 +35,50 @@ QColor ToQColor(const forms::Colour& colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-void ApplyColours(QWidget& widget, const forms::Colour& background, const forms::Colour& text,
-                  QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole) {
-    using Source = forms::Colour::Source;
-    if (background.source == Source::Fixed) {
-        widget.setAutoFillBackground(backgroundRole == QPalette::Window);
-        SetColour(widget, backgroundRole, ToQColor(background));
+QPalette::ColorRole PaletteRole(forms::SchemeRole role) {
+    using forms::SchemeRole;
+    switch (role) {
+        case SchemeRole::WindowFace:
+            return QPalette::Window;
+        case SchemeRole::WindowText:
+            return QPalette::WindowText;
+        case SchemeRole::ButtonFace:
+            return QPalette::Button;
+        case SchemeRole::ButtonText:
+            return QPalette::ButtonText;
+        case SchemeRole::FieldBackground:
+            return QPalette::Base;
+        case SchemeRole::FieldText:
+            return QPalette::Text;
+        case SchemeRole::SelectionText:
+            break;
     }
-    // Both of the scheme's own: its pair reads as it is.
-    if (background.source != Source::Fixed && text.source == Source::Default) return;
+    return QPalette::HighlightedText;
+}
+
+void ApplyColours(QWidget& widget, const forms::Colour& background, const forms::Colour& text,
+                  forms::Surface surface, const forms::Colour& windowBackground) {
+    using forms::ColourPart;
+    using Source = forms::Colour::Source;
+    const QPalette::ColorRole backgroundRole =
+        PaletteRole(forms::SchemeRoleFor(forms::DefaultColour, ColourPart::Background, surface));
+    const QPalette::ColorRole textRole =
+        PaletteRole(forms::SchemeRoleFor(forms::DefaultColour, ColourPart::Text, surface));
+    if (background.source != Source::Default) {
+        const QColor colour = background.source == Source::Fixed
+                                  ? ToQColor(background)
+                                  : widget.palette().color(PaletteRole(forms::SchemeRoleFor(
+                                        background, ColourPart::Background, surface)));
+        widget.setAutoFillBackground(backgroundRole == QPalette::Window);
+        SetColour(widget, backgroundRole, colour);
+    }
+    if (forms::SchemePairStands(forms::ShownBackground(background, surface, windowBackground),
+                                text)) {
+        return;
+    }
     const QPalette& palette = widget.palette();
-    const QPalette::ColorRole schemeRole = text.source == Source::SystemHighlightText
-                                               ? QPalette::HighlightedText
-                                           : text.source == Source::SystemWindow ? QPalette::Base
-                                                                                 : textRole;
-    const QColor schemeText = palette.color(schemeRole);
+    const QColor schemeText =
+        palette.color(PaletteRole(forms::SchemeRoleFor(text, ColourPart::Text, surface)));
     const forms::Rgb8 shown =
         forms::TextColour(text, ToRgb8(palette.color(backgroundRole)), ToRgb8(schemeText));
     SetColour(widget, textRole, FromRgb8(shown));

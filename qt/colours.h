@@ -8,6 +8,7 @@
 
 #include "forms/contrast.h"
 #include "forms/form_data.h"
+#include "forms/scheme_colours.h"
 
 class QWidget;
 
@@ -26,10 +27,14 @@ QColor ReadableOn(const QColor& text, const QColor& background,
 // A colour the data fixes, as Qt's.
 QColor ToQColor(const forms::Colour& colour);
 
-// Gives a widget the data's background and text colours in the palette roles
-// it paints them with. The text takes forms::TextColour on the background
+// The palette role of a scheme colour.
+QPalette::ColorRole PaletteRole(forms::SchemeRole role);
+
+// Gives a widget that paints itself as `surface` the data's background and
+// text colours, in the palette roles the shared rules name, on a window of
+// `windowBackground`. The text takes forms::TextColour on the background
 // shown, so a scheme's text never lands unreadable on a fixed background.
 void ApplyColours(QWidget& widget, const forms::Colour& background, const forms::Colour& text,
-                  QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole);
+                  forms::Surface surface, const forms::Colour& windowBackground);
 
 }  // namespace kavro

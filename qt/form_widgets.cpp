@@ -9,6 +9,7 @@
 
 #include "forms/announcements.h"
 #include "forms/fonts.h"
+#include "forms/scheme_colours.h"
 #include "forms/units.h"
 #include "qt/colours.h"
 #include "qt/fonts.h"
@@ -34,7 +35,8 @@ Qt::Alignment ToQAlignment(forms::Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QWidget* CreateButton(QWidget* parent, const forms::Control& control) {
+QWidget* CreateButton(QWidget* parent, const forms::Control& control,
+                      const forms::Colour& windowBackground) {
     auto* button = new QPushButton(FromUtf8(control.caption), parent);
     // Enter presses the focused button, as in every dialog.
     button->setAutoDefault(true);
@@ -42,13 +44,14 @@ QWidget* CreateButton(QWidget* parent, const forms::Control& control) {
     if (control.kind == forms::Kind::GraphicalButton) {
         button->setIcon(IconOf(control.picture));
         button->setIconSize(QSize(forms::ControlIconPixels, forms::ControlIconPixels));
-        ApplyColours(*button, control.background, control.foreground, QPalette::Button,
-                     QPalette::ButtonText);
+        ApplyColours(*button, control.background, control.foreground, forms::Surface::Button,
+                     windowBackground);
     }
     return button;
 }
 
-QWidget* CreateLabel(QWidget* parent, const forms::Control& control) {
+QWidget* CreateLabel(QWidget* parent, const forms::Control& control,
+                     const forms::Colour& windowBackground) {
     auto* label = new QLabel(FromUtf8(control.caption), parent);
     label->setAlignment(ToQAlignment(control.align));
     label->setWordWrap(control.wordWrap);
@@ -56,62 +59,84 @@ QWidget* CreateLabel(QWidget* parent, const forms::Control& control) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
-    ApplyColours(*label, control.background, control.foreground, QPalette::Window,
-                 QPalette::WindowText);
+    ApplyColours(*label, control.background, control.foreground, forms::SurfaceOf(control.kind),
+                 windowBackground);
     return label;
 }
 
-QWidget* CreateTextBox(QWidget* parent, const forms::Control& control) {
+QWidget* CreateTextBox(QWidget* parent, const forms::Control& control,
+                       const forms::Colour& windowBackground) {
     auto* text = new QLineEdit(FromUtf8(control.caption), parent);
     text->setFrame(control.border);
     text->setAlignment(ToQAlignment(control.align));
     text->setTextMargins(0, 0, 0, 0);
-    ApplyColours(*text, control.background, control.foreground, QPalette::Base, QPalette::Text);
+    ApplyColours(*text, control.background, control.foreground, forms::SurfaceOf(control.kind),
+                 windowBackground);
     return text;
 }
 
-QWidget* CreateFrame(QWidget* parent, const forms::Control& control) {
+QWidget* CreateFrame(QWidget* parent, const forms::Control& control,
+                     const forms::Colour& windowBackground) {
     auto* frame = new QGroupBox(FromUtf8(control.caption), parent);
-    ApplyColours(*frame, control.background, control.foreground, QPalette::Window,
-                 QPalette::WindowText);
+    ApplyColours(*frame, control.background, control.foreground, forms::SurfaceOf(control.kind),
+                 windowBackground);
     return frame;
 }
 
-QWidget* CreateListBox(QWidget* parent, const forms::Control& control) {
+QWidget* CreateListBox(QWidget* parent, const forms::Control& control,
+                       const forms::Colour& windowBackground) {
     auto* list = new ListBox(parent);
-    ApplyColours(*list, control.background, control.foreground, QPalette::Base, QPalette::Text);
+    ApplyColours(*list, control.background, control.foreground, forms::SurfaceOf(control.kind),
+                 windowBackground);
     return list;
 }
 
 // An image control or a picture box: a picture inside a sunken border.
-QWidget* CreatePicture(QWidget* parent, const forms::Control& control) {
+QWidget* CreatePicture(QWidget* parent, const forms::Control& control,
+                       const forms::Colour& windowBackground) {
     auto* image = new PictureLabel(parent, control.picture);
     if (control.border) image->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     image->setScaledContents(control.stretch);
     image->setAlignment(Qt::AlignCenter);
-    ApplyColours(*image, control.background, control.foreground, QPalette::Window,
-                 QPalette::WindowText);
+    ApplyColours(*image, control.background, control.foreground, forms::SurfaceOf(control.kind),
+                 windowBackground);
     return image;
 }
 
-QWidget* CreateControl(QWidget* parent, const forms::Control& control) {
+QWidget* CreateControl(QWidget* parent, const forms::Control& control,
+                       const forms::Colour& windowBackground) {
     switch (control.kind) {
         case forms::Kind::PushButton:
         case forms::Kind::GraphicalButton:
-            return CreateButton(parent, control);
+            return CreateButton(parent, control, windowBackground);
         case forms::Kind::Label:
-            return CreateLabel(parent, control);
+            return CreateLabel(parent, control, windowBackground);
         case forms::Kind::TextBox:
-            return CreateTextBox(parent, control);
+            return CreateTextBox(parent, control, windowBackground);
         case forms::Kind::Frame:
-            return CreateFrame(parent, control);
+            return CreateFrame(parent, control, windowBackground);
         case forms::Kind::ListBox:
-            return CreateListBox(parent, control);
+            return CreateListBox(parent, control, windowBackground);
         case forms::Kind::Image:
         case forms::Kind::PictureBox:
             break;
     }
-    return CreatePicture(parent, control);
+    return CreatePicture(parent, control, windowBackground);
+}
+
+// Tab reaches a control with a Tab stop, and only those; a click focuses a
+// control that takes the focus of its own accord (a button, a field).
+void TakeFocusAsTheDataSays(QWidget& widget, const forms::Control& control) {
+    if (control.tabIndex < 0) {
+        widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+        return;
+    }
+    // First: a label's selection flags set its focus policy too.
+    if (forms::IsSelectableText(control)) {
+        qobject_cast<QLabel*>(&widget)->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                                Qt::TextSelectableByKeyboard);
+    }
+    widget.setFocusPolicy(Qt::StrongFocus);
 }
 
 void Place(QWidget& widget, const forms::Control& control) {
@@ -156,8 +181,8 @@ void SetUpWindow(QWidget& window, const forms::Window& form, Qt::WindowType type
                     forms::TitleBarOf(form.border));
     if (!form.taskbarButton) KeepOffTaskbar(window);
     window.setWindowIcon(IconOf(form.icon));
-    ApplyColours(window, form.background, forms::DefaultColour, QPalette::Window,
-                 QPalette::WindowText);
+    ApplyColours(window, form.background, forms::DefaultColour, forms::Surface::Window,
+                 form.background);
     AskFrameInAdvance(window);
 }
 
@@ -167,10 +192,9 @@ FormControls CreateControls(QWidget& window, const forms::Window& form) {
         return controls.Get<QWidget>(forms::ControlRef{
             static_cast<std::size_t>(forms::FindControl(form, name) - form.controls.data())});
     };
-    std::vector<const forms::Control*> tabOrder;
     for (const forms::Control& control : form.controls) {
         QWidget* parent = control.parent.empty() ? &window : widgetOf(control.parent);
-        QWidget* widget = CreateControl(parent, control);
+        QWidget* widget = CreateControl(parent, control, form.background);
         widget->setObjectName(ObjectName(control.name));
         widget->setFont(MakeFont(control.font));
         Place(*widget, control);
@@ -180,16 +204,15 @@ FormControls CreateControls(QWidget& window, const forms::Window& form) {
         if (const std::string description = forms::DescriptionOf(control); !description.empty())
             widget->setAccessibleDescription(FromUtf8(description));
         controls.Add(widget);
-        if (control.tabIndex >= 0) tabOrder.push_back(&control);
+        TakeFocusAsTheDataSays(*widget, control);
         if (forms::NarrowsToFit(control)) TightenToFit(*qobject_cast<QLabel*>(widget));
     }
-    std::sort(
-        tabOrder.begin(), tabOrder.end(),
-        [](const forms::Control* a, const forms::Control* b) { return a->tabIndex < b->tabIndex; });
+    const std::vector<forms::ControlRef> tabOrder = forms::TabOrder(form);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        QWidget::setTabOrder(widgetOf(tabOrder[i - 1]->name), widgetOf(tabOrder[i]->name));
+        QWidget::setTabOrder(controls.Get<QWidget>(tabOrder[i - 1]),
+                             controls.Get<QWidget>(tabOrder[i]));
     }
-    if (!tabOrder.empty()) widgetOf(tabOrder.front()->name)->setFocus();
+    if (!tabOrder.empty()) controls.Get<QWidget>(tabOrder.front())->setFocus();
     return controls;
 }
 

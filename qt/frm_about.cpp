@@ -57,16 +57,8 @@ void frmAbout::CreateControls() {
     const kavro::FormControls controls = kavro::CreateControls(*this, frm_about::Form);
     cmdOK = controls.Get<QPushButton>(frm_about::cmdOK);
     cmdSysInfo = controls.Get<QPushButton>(frm_about::cmdSysInfo);
-    // The addresses can be selected and copied, and Tab reaches them after
-    // the buttons.
     auto* resultsAddress = controls.Get<QLabel>(frm_about::Label4);
     auto* webAddress = controls.Get<QLabel>(frm_about::Label5);
-    for (QLabel* address : {resultsAddress, webAddress}) {
-        address->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        address->setFocusPolicy(Qt::StrongFocus);
-    }
-    QWidget::setTabOrder(cmdSysInfo, resultsAddress);
-    QWidget::setTabOrder(resultsAddress, webAddress);
 
     // A screen reader reads the texts of a dialog that opens, but passes by
     // one inside a frame and those of fewer than three words: the

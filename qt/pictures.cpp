@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <cmath>
 #include <utility>
+
+#include "forms/units.h"
 
 namespace kavro::pictures {
 namespace {
@@ -75,7 +78,10 @@ QPixmap AtRatio(forms::Picture picture, qreal ratio) {
 
 }  // namespace
 
-qreal PictureRatioFor(qreal screenRatio) { return screenRatio < 1.5 ? 1 : 2; }
+qreal PictureRatioFor(qreal screenRatio) {
+    // A ratio just under the threshold's is not rounded up to it.
+    return forms::PictureScaleAt(static_cast<int>(std::floor(screenRatio * forms::StandardDpi)));
+}
 
 }  // namespace kavro::pictures
 

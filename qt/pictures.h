@@ -15,8 +15,9 @@
 
 namespace kavro::pictures {
 
-// The ratio of the picture drawn on a screen of `screenRatio`: 1, or 2 from
-// 1.5 up. A shown picture whose ratio differs is chosen again.
+// The ratio of the picture drawn on a screen of `screenRatio`, as
+// forms::PictureScaleAt says for the screen's dpi. A shown picture whose
+// ratio differs is chosen again.
 qreal PictureRatioFor(qreal screenRatio);
 
 }  // namespace kavro::pictures

@@ -41,8 +41,9 @@ native_packages=(
 )
 
 test_packages=(
-    # The Windows lane: a cross compiler, and Wine to run its tests
-    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
+    # The Windows lane: a cross compiler, Wine to run its tests, and a
+    # reader of the programs' headers for their hardening
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 python3-pefile
     # Wine's own fonts: the faces the Win32 windows name, and the glyphs of
     # its scroll bars and caption buttons; and the installer's compiler
     fonts-wine nsis

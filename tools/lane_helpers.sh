@@ -242,6 +242,24 @@ painted() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
+# --- the accessibility bus ------------------------------------------------------
+
+# Started on the lane's own session bus (the lane runs under
+# dbus-run-session), its output in the file given, and ended with the lane.
+# Asked for without starting it: a call to the bus itself would have D-Bus
+# start a second launcher while the first one is still coming up.
+accessibility_bus=
+accessibility_bus_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+}
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$1" 2>&1 &
+    accessibility_bus=$!
+    at_lane_exit 'kill $accessibility_bus 2>/dev/null || true'
+    require "the accessibility bus starts" accessibility_bus_ready
+}
+
 # --- CPU load ------------------------------------------------------------------
 
 lane_load=

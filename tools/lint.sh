@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Formatting, clang-tidy and cppcheck on the project's own code.
+# File lengths, formatting, clang-tidy and cppcheck on the project's own code.
 # Usage: tools/lint.sh NATIVE_BUILD WINDOWS_BUILD
 #   NATIVE_BUILD   a configured native build, for its compile commands
 #   WINDOWS_BUILD  a configured Windows cross build, for the Win32 code's
@@ -21,6 +21,18 @@ for folder in "${folders[@]}"; do
     [[ " ${not_program[*]} " == *" $folder "* ]] || program_folders+=("$folder")
 done
 program_sources="^$PWD/($(IFS='|'; echo "${program_folders[*]}"))/.*\.cpp\$"
+
+# Small files with one job: no program source over 400 lines, no test over
+# 600. A file past its limit is split by subject.
+oversized=$(git ls-files -- "${folders[@]}" | grep -E '\.(cpp|h|py|sh)$' | xargs wc -l |
+    awk '$2 != "total" {
+        limit = ($2 ~ /^tests\//) ? 600 : 400
+        if ($1 > limit) print "  " $2 ": " $1 " lines, more than " limit
+    }')
+if [ -n "$oversized" ]; then
+    printf 'files past their length limit:\n%s\n' "$oversized" >&2
+    exit 1
+fi
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 run-clang-tidy -p "$native" -quiet -j "$jobs" "$program_sources"

@@ -18,24 +18,38 @@ bool HighContrastOn() {
            (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback) {
-    switch (colour.source) {
-        case forms::Colour::Source::Fixed:
-            if (HighContrastOn()) return fallback;
-            return RGB(colour.red, colour.green, colour.blue);
-        case forms::Colour::Source::SystemWindow:
+COLORREF SchemeColour(forms::SchemeRole role) {
+    using forms::SchemeRole;
+    switch (role) {
+        case SchemeRole::WindowFace:
+        case SchemeRole::ButtonFace:
+            return GetSysColor(COLOR_BTNFACE);
+        case SchemeRole::WindowText:
+        case SchemeRole::ButtonText:
+            return GetSysColor(COLOR_BTNTEXT);
+        case SchemeRole::FieldBackground:
             return GetSysColor(COLOR_WINDOW);
-        case forms::Colour::Source::SystemHighlightText:
-            return GetSysColor(COLOR_HIGHLIGHTTEXT);
-        case forms::Colour::Source::Default:
+        case SchemeRole::FieldText:
+            return GetSysColor(COLOR_WINDOWTEXT);
+        case SchemeRole::SelectionText:
             break;
     }
-    return fallback;
+    return GetSysColor(COLOR_HIGHLIGHTTEXT);
 }
 
-COLORREF TextColour(const forms::Colour& text, COLORREF background, COLORREF systemText) {
-    const forms::Rgb8 shown = forms::TextColour(
-        text, ToRgb8(background), ToRgb8(ResolveColour(text, systemText)), HighContrastOn());
+COLORREF ResolveColour(const forms::Colour& colour, forms::ColourPart part,
+                       forms::Surface surface) {
+    if (colour.source == forms::Colour::Source::Fixed && !HighContrastOn()) {
+        return RGB(colour.red, colour.green, colour.blue);
+    }
+    return SchemeColour(forms::SchemeRoleFor(colour, part, surface));
+}
+
+COLORREF TextColour(const forms::Colour& text, COLORREF background, forms::Surface surface) {
+    const COLORREF schemeText =
+        SchemeColour(forms::SchemeRoleFor(text, forms::ColourPart::Text, surface));
+    const forms::Rgb8 shown =
+        forms::TextColour(text, ToRgb8(background), ToRgb8(schemeText), HighContrastOn());
     return RGB(shown.red, shown.green, shown.blue);
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "forms/form_data.h"
+#include "forms/scheme_colours.h"
 
 namespace kavro::win32 {
 
@@ -14,12 +15,15 @@ namespace kavro::win32 {
 // scheme's colours throughout, and no texture behind their texts.
 bool HighContrastOn();
 
-// The colour shown for `colour`, or `fallback` where it is the default or a
-// high-contrast scheme is on.
-COLORREF ResolveColour(const forms::Colour& colour, COLORREF fallback);
+// The system's colour for a scheme colour.
+COLORREF SchemeColour(forms::SchemeRole role);
 
-// The colour of a text on `background` (forms::TextColour), where the
-// system's colour for the text's role is `systemText`.
-COLORREF TextColour(const forms::Colour& text, COLORREF background, COLORREF systemText);
+// The colour shown for `colour` as `part` of a `surface`: the data's own,
+// else the scheme's that forms::SchemeRoleFor names (a high-contrast scheme
+// overrules the data's own too).
+COLORREF ResolveColour(const forms::Colour& colour, forms::ColourPart part, forms::Surface surface);
+
+// The colour of a text of a `surface` on `background` (forms::TextColour).
+COLORREF TextColour(const forms::Colour& text, COLORREF background, forms::Surface surface);
 
 }  // namespace kavro::win32

@@ -49,6 +49,12 @@ ControlClass ClassFor(const forms::Control& control) {
         case Kind::GraphicalButton:
             return {WC_BUTTONW, BS_OWNERDRAW, 0, ROLE_SYSTEM_PUSHBUTTON};
         case Kind::Label:
+            // A text to select and copy is a read-only edit: Tab selects the
+            // whole text, which shows where the focus is, and Ctrl+C copies it.
+            if (forms::IsSelectableText(control)) {
+                return {WC_EDITW, EditAlignStyle(control) | ES_READONLY | ES_AUTOHSCROLL | border,
+                        0, ROLE_SYSTEM_STATICTEXT};
+            }
             return {WC_STATICW, StaticAlignStyle(control) | notify | border, 0,
                     ROLE_SYSTEM_STATICTEXT};
         case Kind::TextBox:

@@ -13,6 +13,7 @@ namespace kavro::win32 {
 
 std::string ControlTable::Create(HWND window, const forms::Window& data, UINT dpi) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    data_ = &data;
     entries_.reserve(data.controls.size());
     for (const forms::Control& control : data.controls) {
         const ControlClass kind = ClassFor(control);
@@ -56,10 +57,9 @@ void ControlTable::SetTabOrder() const {
     // so the Tab stops go on top, in tab order. The others keep the order of
     // the table below them: a later one lies above an earlier one.
     std::vector<const Entry*> order;
-    for (const Entry& entry : entries_) {
-        if (entry.data->tabIndex >= 0) order.push_back(&entry);
+    for (const forms::ControlRef& stop : forms::TabOrder(*data_)) {
+        order.push_back(&entries_.at(stop.index));
     }
-    std::ranges::sort(order, {}, [](const Entry* entry) { return entry->data->tabIndex; });
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->data->tabIndex < 0) order.push_back(&*it);
     }
@@ -124,12 +124,9 @@ std::optional<forms::ControlRef> ControlTable::ControlOfId(int id) const {
 }
 
 HWND ControlTable::FirstTabStop() const {
-    const Entry* first = nullptr;
-    for (const Entry& entry : entries_) {
-        if (entry.data->tabIndex < 0) continue;
-        if (first == nullptr || entry.data->tabIndex < first->data->tabIndex) first = &entry;
-    }
-    return first == nullptr ? nullptr : first->hwnd;
+    if (data_ == nullptr) return nullptr;
+    const std::vector<forms::ControlRef> order = forms::TabOrder(*data_);
+    return order.empty() ? nullptr : entries_.at(order.front().index).hwnd;
 }
 
 }  // namespace kavro::win32

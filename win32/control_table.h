@@ -58,6 +58,7 @@ class ControlTable {
   private:
     void SetTabOrder() const;
 
+    const forms::Window* data_ = nullptr;
     std::vector<Entry> entries_;
     Tooltips tooltips_;
 };

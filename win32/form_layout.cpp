@@ -24,18 +24,10 @@ forms::ScreenRect ToScreenRect(const RECT& rect) {
 }
 
 RECT ControlRect(const forms::Window& window, const forms::Control& control, UINT dpi) {
-    int left = control.place.left;
-    int top = control.place.top;
-    if (!control.parent.empty()) {
-        if (const forms::Control* parent = forms::FindControl(window, control.parent)) {
-            left += parent->place.left;
-            top += parent->place.top;
-        }
-    }
-    const int x = TwipsToPixels(left, dpi);
-    const int y = TwipsToPixels(top, dpi);
-    return {x, y, x + TwipsToPixels(control.place.width, dpi),
-            y + TwipsToPixels(control.place.height, dpi)};
+    const forms::TwipsRect place = forms::PlaceInWindow(window, control);
+    const int x = TwipsToPixels(place.left, dpi);
+    const int y = TwipsToPixels(place.top, dpi);
+    return {x, y, x + TwipsToPixels(place.width, dpi), y + TwipsToPixels(place.height, dpi)};
 }
 
 SIZE FrameSize(HWND window, const forms::Window& data, UINT dpi) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "forms/lines.h"
+#include "forms/scheme_colours.h"
+#include "forms/units.h"
 #include "win32/colours.h"
 #include "win32/form_layout.h"
 #include "win32/resource_ids.h"
@@ -21,9 +23,7 @@ constexpr int EdgeWidth = 2;
 // natural size rather than blurred by scaling.
 constexpr int NaturalSizeSlack = 4;
 
-int Scaled(int pixels, UINT dpi) {
-    return MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
-}
+int Scaled(int pixels, UINT dpi) { return forms::ScaledPixels(pixels, static_cast<int>(dpi)); }
 
 }  // namespace
 
@@ -57,21 +57,25 @@ UniqueIcon FormPainter::WindowIcon(int pixels) const {
 
 HBRUSH FormPainter::ControlColours(const forms::Control& data, HDC dc) {
     if (data.kind == Kind::PushButton) return nullptr;
-    const bool isInput = data.kind == Kind::TextBox || data.kind == Kind::ListBox;
-    if (data.background == forms::DefaultColour && data.foreground == forms::DefaultColour &&
-        (isInput || data_.background == forms::DefaultColour)) {
-        return nullptr;
-    }
-    const COLORREF background =
-        ResolveColour(data.background, isInput ? GetSysColor(COLOR_WINDOW) : WindowBackground());
-    SetTextColor(dc, TextColour(data.foreground, background,
-                                GetSysColor(isInput ? COLOR_WINDOWTEXT : COLOR_BTNTEXT)));
+    const forms::Surface surface = forms::SurfaceOf(data.kind);
+    if (forms::SchemePairStands(ShownBackground(data), data.foreground)) return nullptr;
+    const COLORREF background = BackgroundOf(data);
+    SetTextColor(dc, TextColour(data.foreground, background, surface));
     SetBkColor(dc, background);
     return Brush(background);
 }
 
+forms::Colour FormPainter::ShownBackground(const forms::Control& data) const {
+    return forms::ShownBackground(data.background, forms::SurfaceOf(data.kind), data_.background);
+}
+
+COLORREF FormPainter::BackgroundOf(const forms::Control& data) const {
+    return ResolveColour(ShownBackground(data), forms::ColourPart::Background,
+                         forms::SurfaceOf(data.kind));
+}
+
 COLORREF FormPainter::WindowBackground() const {
-    return ResolveColour(data_.background, GetSysColor(COLOR_BTNFACE));
+    return ResolveColour(data_.background, forms::ColourPart::Background, forms::Surface::Window);
 }
 
 HBRUSH FormPainter::Brush(COLORREF colour) {
@@ -102,15 +106,17 @@ void FormPainter::PaintWindow(HDC dc, const RECT& client, UINT dpi) {
         const RECT area{band.left, band.top, band.left + band.width, band.top + band.height};
         FillRect(dc, &area, Brush(colour));
     };
-    const COLORREF defaultColour = GetSysColor(COLOR_WINDOWTEXT);
+    const auto colourOf = [](const forms::Colour& colour) {
+        return ResolveColour(colour, forms::ColourPart::Text, forms::Surface::Window);
+    };
     for (const forms::Line& line : data_.lines) {
         if (const auto band = forms::LineBand(line, static_cast<int>(dpi))) {
-            fill(*band, ResolveColour(line.colour, defaultColour));
+            fill(*band, colourOf(line.colour));
         }
     }
     for (const forms::Outline& outline : data_.outlines) {
         for (const forms::PixelRect& side : forms::OutlineBands(outline, static_cast<int>(dpi))) {
-            fill(side, ResolveColour(outline.colour, defaultColour));
+            fill(side, colourOf(outline.colour));
         }
     }
 }
@@ -122,7 +128,7 @@ void FormPainter::DrawImage(const forms::Control& data, const DRAWITEMSTRUCT& it
     RECT inside = box;
     if (data.border) InflateRect(&inside, -EdgeWidth, -EdgeWidth);
     if (data.kind == Kind::PictureBox) {
-        FillRect(dc, &box, Brush(ResolveColour(data.background, WindowBackground())));
+        FillRect(dc, &box, Brush(BackgroundOf(data)));
         const auto icon = icons_.find(data.picture);
         if (icon != icons_.end() && icon->second) {
             DrawIconEx(dc, inside.left, inside.top, icon->second.get(), 0, 0, 0, nullptr,
@@ -168,7 +174,7 @@ void FormPainter::DrawGraphicalButton(const forms::Control& control, const DRAWI
     const HDC dc = item.hDC;
     RECT face = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    FillRect(dc, &face, Brush(ResolveColour(control.background, GetSysColor(COLOR_BTNFACE))));
+    FillRect(dc, &face, Brush(BackgroundOf(control)));
     const auto icon = icons_.find(control.picture);
     if (icon != icons_.end() && icon->second) {
         ICONINFO info{};
@@ -199,7 +205,7 @@ void FormPainter::DrawGraphicalButton(const forms::Control& control, const DRAWI
 void FormPainter::PaintFrame(const forms::Control& data, HWND frame, HFONT font, HDC dc, UINT dpi) {
     RECT box;
     GetClientRect(frame, &box);
-    const COLORREF background = ResolveColour(data.background, WindowBackground());
+    const COLORREF background = BackgroundOf(data);
     FillRect(dc, &box, Brush(background));
     SelectedObject selected(dc, font);
     const std::wstring caption = Widen(data.caption);
@@ -211,11 +217,11 @@ void FormPainter::PaintFrame(const forms::Control& data, HWND frame, HFONT font,
     edge.top += text.cy / 2;
     DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
     if (caption.empty()) return;
-    const int indent = MulDiv(8, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    const int indent = Scaled(8, dpi);
     RECT label{box.left + indent, box.top, box.left + indent + text.cx + 4, box.top + text.cy};
     FillRect(dc, &label, Brush(background));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, TextColour(data.foreground, background, GetSysColor(COLOR_BTNTEXT)));
+    SetTextColor(dc, TextColour(data.foreground, background, forms::Surface::Window));
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &label,
               DT_CENTER | DT_SINGLELINE | DT_TOP);
 }

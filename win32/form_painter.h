@@ -48,6 +48,11 @@ class FormPainter {
     void PaintFrame(const forms::Control& control, HWND frame, HFONT font, HDC dc, UINT dpi);
 
   private:
+    // The colour behind a control: its own, else the window's where it lies
+    // on the window's face.
+    forms::Colour ShownBackground(const forms::Control& control) const;
+    COLORREF BackgroundOf(const forms::Control& control) const;
+
     const forms::Window& data_;
     std::map<COLORREF, UniqueBrush> brushes_;
     std::map<forms::Picture, Bitmap> bitmaps_;

@@ -2,6 +2,7 @@
 
 #include <wincodec.h>
 
+#include "forms/units.h"
 #include "win32/resource_ids.h"
 
 // Exported by windowscodecs.dll, and declared by no mingw-w64 header.
@@ -97,7 +98,7 @@ Bitmap DecodePicture(int id) {
 Bitmap LoadPictureBitmap(Picture picture, UINT dpi) {
     const int resource = BitmapResource(picture);
     if (resource == 0) return {};
-    const bool doubleSize = dpi >= DoubleSizeDpi;
+    const bool doubleSize = forms::PictureScaleAt(static_cast<int>(dpi)) == 2;
     Bitmap bitmap = DecodePicture(doubleSize ? resource + 1 : resource);
     if (bitmap.handle && doubleSize) bitmap.dpi = 2 * USER_DEFAULT_SCREEN_DPI;
     return bitmap;

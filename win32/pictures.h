@@ -1,7 +1,6 @@
 // The pictures stored in the program's resources: PNG and JPEG pictures,
-// decoded by the Windows Imaging Component into bitmaps, and icons. From
-// 144 dpi up the double-size pictures are loaded, so nothing is blown up
-// from a small one.
+// decoded by the Windows Imaging Component into bitmaps, and icons. The
+// double-size pictures are loaded where forms::PictureScaleAt says.
 #pragma once
 
 #include <windows.h>
@@ -10,9 +9,6 @@
 #include "win32/handles.h"
 
 namespace kavro::win32 {
-
-// The smallest dpi at which the double-size pictures are used.
-inline constexpr UINT DoubleSizeDpi = 144;
 
 struct Bitmap {
     UniqueBitmap handle;

@@ -1,31 +1,12 @@
 #include "win32/wide_text.h"
 
-#include <windows.h>
+#include "launcher/utf16_text_win32.h"
 
 namespace kavro::win32 {
 
-std::wstring Widen(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int size = static_cast<int>(utf8.size());
-    // The length is passed beside each view's data: none is read to a null.
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-    return wide;
-}
+// The one conversion of the program, which the launcher below already has.
+std::wstring Widen(std::string_view utf8) { return ToUtf16(utf8); }
 
-std::string Narrow(std::wstring_view utf16) {
-    if (utf16.empty()) return {};
-    const int size = static_cast<int>(utf16.size());
-    const int length =
-        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
-        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, narrow.data(), length, nullptr, nullptr);
-    return narrow;
-}
+std::string Narrow(std::wstring_view utf16) { return ToUtf8(utf16); }
 
 }  // namespace kavro::win32

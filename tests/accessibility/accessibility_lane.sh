@@ -70,15 +70,7 @@ progress() { echo "$(date +%T.%N | cut -c1-12) $*"; }
 start_desktop openbox 1024x768x24 || { check "openbox manages a virtual display" false; exit 1; }
 
 # The accessibility bus; its registry starts on the first call to it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-# Asked without starting it: a call to the bus itself would have D-Bus start
-# a second launcher while the first one is still coming up.
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
-}
-require "the accessibility bus starts" bus_ready
+start_accessibility_bus "$work/bus.log"
 progress "the accessibility bus is up"
 
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \

@@ -20,6 +20,7 @@
 #include "qt/form_widgets.h"
 #include "qt/frm_about.h"
 #include "support/window_testing.h"
+#include "version/version.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST_P(VersionBoxReading, WordByWordAdvancesAndEndsWithTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, VersionBoxReading,
-                         testing::Values(TextCase{"Version", "version 1.16"}, TextCase{"Empty", ""},
-                                         TextCase{"OneWord", "one"},
+                         testing::Values(TextCase{"Version", "version " KAVRO_VERSION_TEXT},
+                                         TextCase{"Empty", ""}, TextCase{"OneWord", "one"},
                                          TextCase{"LeadingBlanks", "  leading"},
                                          TextCase{"TrailingBlanks", "trailing  "},
                                          TextCase{"TwoBlanksBetween", "two  blanks between"},
@@ -101,31 +102,38 @@ TEST(VersionBox, GivesItsWholeTextAndSelectionAndUnitsAroundTheWords) {
     QAccessibleTextInterface* text = Accessible(version)->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(Name(version), "Version");
-    EXPECT_EQ(text->characterCount(), 12);
-    EXPECT_EQ(text->text(0, text->characterCount()), "version 1.16");
+    // "version " and the program's version, which is one word.
+    const std::string number(kavro::Version);
+    const int length = 8 + static_cast<int>(number.size());
+    EXPECT_EQ(text->characterCount(), length);
+    EXPECT_EQ(text->text(0, text->characterCount()), QString::fromStdString("version " + number));
 
     version->selectAll();
     int start = -1, end = -1;
     text->selection(0, &start, &end);
-    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 12)) << "the whole text is selected";
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, length))
+        << "the whole text is selected";
 
     struct Case {
         int offset;
         QAccessible::TextBoundaryType boundary;
-        const char* expected;
+        std::string expected;
         int start, end;
     };
     const std::vector<Case> cases{
         {0, QAccessible::WordBoundary, "version ", 0, 8},
         {7, QAccessible::WordBoundary, "version ", 0, 8},
-        {8, QAccessible::WordBoundary, "1.16", 8, 12},
-        {11, QAccessible::CharBoundary, "6", 11, 12},
-        {12, QAccessible::CharBoundary, "", 12, 12},
-        {5, QAccessible::LineBoundary, "version 1.16", 0, 12},
-        {12, QAccessible::LineBoundary, "", 12, 12},
+        {8, QAccessible::WordBoundary, number, 8, length},
+        {length - 1, QAccessible::CharBoundary, number.substr(number.size() - 1), length - 1,
+         length},
+        {length, QAccessible::CharBoundary, "", length, length},
+        {5, QAccessible::LineBoundary, "version " + number, 0, length},
+        {length, QAccessible::LineBoundary, "", length, length},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(text->textAtOffset(c.offset, c.boundary, &start, &end), c.expected) << c.offset;
+        EXPECT_EQ(text->textAtOffset(c.offset, c.boundary, &start, &end),
+                  QString::fromStdString(c.expected))
+            << c.offset;
         EXPECT_EQ(std::make_pair(start, end), std::make_pair(c.start, c.end)) << c.offset;
     }
 }
@@ -187,7 +195,7 @@ TEST(FrmAboutReading, TheExplanationStandsAloneAndTheShortTextsSayWhatTheyAre) {
     EXPECT_TRUE(Accessible(explanation)->relations().isEmpty())
         << "a screen reader skips a text labelled by its frame";
     EXPECT_EQ(Name(explanation), explanation->text());
-    EXPECT_EQ(Name(Find<QLabel>(dialog, "Label6")), "KAVRO Version 1.16");
+    EXPECT_EQ(Name(Find<QLabel>(dialog, "Label6")), "KAVRO Version " KAVRO_VERSION_TEXT);
     EXPECT_EQ(Name(Find<QLabel>(dialog, "Label4")),
               "E-mail address " + Find<QLabel>(dialog, "Label4")->text());
     EXPECT_EQ(Name(Find<QLabel>(dialog, "Label5")),

@@ -1,7 +1,7 @@
 // Prints what the accessibility lane compares the screen reader's words
 // with, from the window data itself, as one JSON object: the reference
-// list, the chart's bars, and the dialog's frame caption, explanation and
-// addresses.
+// list, the chart's bars, the dialog's frame caption, explanation and
+// addresses, and the program's version.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "forms/chart.h"
 #include "forms/form1.h"
 #include "forms/frm_about.h"
+#include "version/version.h"
 
 int main() {
     using kavro::JsonString;
@@ -38,6 +39,8 @@ int main() {
     data += JsonString(forms::frm_about::ResultsAddress);
     data += ",\"webAddress\":";
     data += JsonString(forms::frm_about::WebAddress);
+    data += ",\"version\":";
+    data += JsonString(kavro::Version);
     data += "}\n";
     return std::fputs(data.c_str(), stdout) < 0 ? 1 : 0;
 }

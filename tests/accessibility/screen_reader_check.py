@@ -20,8 +20,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 
-# The program's version, as its windows show it.
-VERSION = "1.16"
+# The program's version, as its windows show it: read from the window data.
+VERSION = ""
 from gi.repository import Atspi, GLib  # noqa: E402
 
 LIMIT = 45  # seconds: the longest any one wait may take
@@ -72,7 +72,7 @@ def xdotool(*arguments):
 # --- the program's own data, as the window data gives it -------------------
 
 def window_data(path):
-    """The window data that print_window_data wrote: list, chart, dialog texts."""
+    """The window data that print_window_data wrote: list, chart, dialog texts, version."""
     with open(path, encoding="utf-8") as data:
         return json.load(data)
 
@@ -534,6 +534,8 @@ def main():
     parser.add_argument("--data", required=True, help="the window data, from print_window_data")
     args = parser.parse_args()
     data = window_data(args.data)
+    global VERSION
+    VERSION = data["version"]
 
     # A hung program fails its call after 10 seconds instead of hanging it.
     pyatspi.setTimeout(10000, 15000)

@@ -29,14 +29,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # the caller chose for its own tests.
 unset QT_QPA_PLATFORM
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus=$!
-at_lane_exit 'kill $bus 2>/dev/null || true'
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
-}
-require "the accessibility bus starts" bus_ready
+start_accessibility_bus "$work/bus.log"
 drive() { timeout 90 /usr/bin/python3 "$source_dir/tests/wayland/press.py" "$@" >/dev/null; }
 
 kavro=

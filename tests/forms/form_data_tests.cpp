@@ -1,18 +1,25 @@
-// The window data against the windows as they were designed: every place in
-// twips, caption, font, colour, tooltip and Tab stop. Both frontends are
-// tested against this data, so a fault here reaches both.
+// The window data against the rules any design of the windows keeps (nothing
+// cut off, room for each text, rows and columns lined up, faces the
+// frontends know, fixed colours that read) and against what the user reads
+// first, written out: captions, tooltips, Tab order, texts. Both frontends
+// are built from this data, so a fault here reaches both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "forms/contrast.h"
+#include "forms/fonts.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
 #include "forms/frm_about.h"
+#include "version/version.h"
 
 namespace {
 
@@ -20,142 +27,178 @@ using namespace kavro::forms;
 
 const Window* const kWindows[] = {&form1::Form, &form2::Form, &frm_about::Form};
 
-struct PlaceCase {
+// Every control of every window, named "Window_Control" in the test's name.
+struct ControlCase {
     const Window* window;
-    const char* name;
-    Kind kind;
-    TwipsRect place;
-    const char* parent = "";
+    const Control* control;
 };
 
-std::string CaseName(const char* window, const char* control) {
-    std::string name = std::string(window) + "_" + control;
-    const auto notAlphanumeric = [](char c) { return !std::isalnum(c); };
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << c.window->name << " " << c.control->name;
+}
+
+std::vector<ControlCase> EveryControl() {
+    std::vector<ControlCase> cases;
+    for (const Window* window : kWindows) {
+        for (const Control& control : window->controls) cases.push_back({window, &control});
+    }
+    return cases;
+}
+
+std::string CaseName(std::string_view window, std::string_view control) {
+    std::string name = std::string(window) + "_" + std::string(control);
+    const auto notAlphanumeric = [](char c) {
+        return !std::isalnum(static_cast<unsigned char>(c));
+    };
     std::replace_if(name.begin(), name.end(), notAlphanumeric, '_');
     return name;
 }
 
-class ControlPlaces : public testing::TestWithParam<PlaceCase> {};
-
-TEST_P(ControlPlaces, KindPlaceAndParentAreAsDesigned) {
-    const PlaceCase& expected = GetParam();
-    const Control* control = FindControl(*expected.window, expected.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->kind, expected.kind);
-    EXPECT_EQ(control->place.left, expected.place.left);
-    EXPECT_EQ(control->place.top, expected.place.top);
-    EXPECT_EQ(control->place.width, expected.place.width);
-    EXPECT_EQ(control->place.height, expected.place.height);
-    EXPECT_EQ(control->parent, expected.parent);
+std::string ControlCaseName(const testing::TestParamInfo<ControlCase>& info) {
+    return CaseName(info.param.window->name, info.param.control->name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllWindows, ControlPlaces,
-    testing::Values(
-        PlaceCase{&form1::Form, "Image2", Kind::Image, {120, 120, 2400, 405}},
-        PlaceCase{&form1::Form, "Image1", Kind::Image, {2640, 120, 1890, 1500}},
-        PlaceCase{&form1::Form, "Command1", Kind::PushButton, {480, 600, 1695, 495}},
-        PlaceCase{&form1::Form, "Command3", Kind::PushButton, {480, 1080, 615, 495}},
-        PlaceCase{&form1::Form, "Command4", Kind::GraphicalButton, {1080, 1080, 495, 495}},
-        PlaceCase{&form1::Form, "Command2", Kind::PushButton, {1560, 1080, 615, 495}},
-        PlaceCase{&form1::Form, "Text1", Kind::TextBox, {3600, 1365, 855, 150}},
-        PlaceCase{&form1::Form, "Frame1", Kind::Frame, {120, 1680, 4455, 1575}},
-        PlaceCase{&form1::Form, "Label3(0)", Kind::Label, {120, 240, 2055, 255}, "Frame1"},
-        PlaceCase{&form1::Form, "Label1", Kind::Label, {2280, 240, 2055, 255}, "Frame1"},
-        PlaceCase{&form1::Form, "List1", Kind::ListBox, {240, 2280, 4215, 840}},
-        PlaceCase{&form2::Form, "Label1", Kind::Label, {0, 0, 6255, 255}},
-        PlaceCase{&form2::Form, "Image1", Kind::Image, {0, 240, 6270, 3555}},
-        PlaceCase{&frm_about::Form, "picIcon", Kind::PictureBox, {240, 0, 540, 540}},
-        PlaceCase{&frm_about::Form, "lblTitle", Kind::Label, {1080, 0, 1365, 360}},
-        PlaceCase{&frm_about::Form, "Label6", Kind::Label, {1080, 360, 1095, 255}},
-        PlaceCase{&frm_about::Form, "Label1", Kind::Label, {2880, 120, 2775, 495}},
-        PlaceCase{&frm_about::Form, "Frame1", Kind::Frame, {120, 600, 5535, 1935}},
-        PlaceCase{&frm_about::Form, "Label2", Kind::Label, {120, 240, 5295, 1575}, "Frame1"},
-        PlaceCase{&frm_about::Form, "Label3", Kind::Label, {240, 2880, 1575, 255}},
-        PlaceCase{&frm_about::Form, "Label4", Kind::Label, {1800, 2880, 2295, 255}},
-        PlaceCase{&frm_about::Form, "Label5", Kind::Label, {360, 3120, 3615, 255}},
-        PlaceCase{&frm_about::Form, "cmdOK", Kind::PushButton, {4320, 2760, 1260, 345}},
-        PlaceCase{&frm_about::Form, "cmdSysInfo", Kind::PushButton, {4320, 3120, 1245, 345}},
-        PlaceCase{&frm_about::Form, "Label8", Kind::Label, {5760, 480, 2295, 375}},
-        PlaceCase{&frm_about::Form, "Label7", Kind::Label, {5760, 840, 2295, 2655}}),
-    [](const testing::TestParamInfo<PlaceCase>& info) {
-        return CaseName(info.param.window->name.data(), info.param.name);
-    });
+// One point is 20 twips: a text needs at least its font's size in height.
+int EmInTwips(const Font& font) { return static_cast<int>(font.points * 20 + 0.5); }
 
-struct LookCase {
-    const Window* window;
-    const char* name;
-    const char* caption;
-    Font font;
-    Colour background;
-    Colour foreground;
-    Align align;
-    bool border;
-};
-
-class ControlLooks : public testing::TestWithParam<LookCase> {};
-
-TEST_P(ControlLooks, CaptionFontColoursAndBorderAreAsDesigned) {
-    const LookCase& expected = GetParam();
-    const Control* control = FindControl(*expected.window, expected.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->caption, expected.caption);
-    EXPECT_EQ(control->font, expected.font);
-    EXPECT_EQ(control->background, expected.background);
-    EXPECT_EQ(control->foreground, expected.foreground);
-    EXPECT_EQ(control->align, expected.align);
-    EXPECT_EQ(control->border, expected.border);
+bool ShowsText(Kind kind) {
+    return kind == Kind::Label || kind == Kind::TextBox || kind == Kind::PushButton ||
+           kind == Kind::ListBox || kind == Kind::Frame;
 }
 
-constexpr Font kBold{"MS Sans Serif", 8.25, true};
-constexpr Font kLargeBold{"MS Sans Serif", 9.75, true};
-constexpr Colour kYellow = Rgb(255, 255, 0);
+class ControlPlaces : public testing::TestWithParam<ControlCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    AllWindows, ControlLooks,
-    testing::Values(
-        LookCase{&form1::Form, "Command1", "START", kBold, DefaultColour, DefaultColour,
-                 Align::Left, false},
-        LookCase{&form1::Form, "Command3", "INFO", kBold, DefaultColour, DefaultColour, Align::Left,
-                 false},
-        LookCase{&form1::Form, "Command4", "", kBold, LightBlue, DefaultColour, Align::Left, false},
-        LookCase{&form1::Form, "Command2", "EXIT", kBold, DefaultColour, DefaultColour, Align::Left,
-                 false},
-        LookCase{&form1::Form, "Text1", "version 1.16", Font{"MS Serif", 6, false}, SystemWindow,
-                 DefaultColour, Align::Right, false},
-        LookCase{&form1::Form, "Frame1", "Output", DefaultFont, Black, SystemHighlightText,
-                 Align::Left, false},
-        LookCase{&form1::Form, "Label3(0)", "", kBold, kYellow, Rgb(64, 0, 0), Align::Centre, true},
-        LookCase{&form1::Form, "Label1", "", kBold, kYellow, DefaultColour, Align::Centre, true},
-        LookCase{&form1::Form, "List1", "", DefaultFont, White, DefaultColour, Align::Left, false},
-        LookCase{&form2::Form, "Label1", "GRAPHICAL OUTPUT OF KAVRO SCORES", kLargeBold, LightBlue,
-                 DefaultColour, Align::Centre, false},
-        LookCase{&frm_about::Form, "lblTitle", "KAVRO", Font{"Arial", 12, true}, LightBlue, Black,
-                 Align::Left, false},
-        LookCase{&frm_about::Form, "Label6", "Version 1.16", DefaultFont, LightBlue, DefaultColour,
-                 Align::Left, false},
-        LookCase{&frm_about::Form, "Label1", "Information", Font{"BrushScript BT", 18, false},
-                 LightBlue, DefaultColour, Align::Centre, false},
-        LookCase{&frm_about::Form, "Frame1", "What to do with this program?", kBold, LightBlue,
-                 DefaultColour, Align::Left, false},
-        LookCase{&frm_about::Form, "Label3", "Sent your results to:", DefaultFont, LightBlue,
-                 DefaultColour, Align::Left, false},
-        LookCase{&frm_about::Form, "Label4", "results@example.org", kBold, LightBlue, DefaultColour,
-                 Align::Left, false},
-        LookCase{&frm_about::Form, "Label5", "www.example.com/kavro", kLargeBold, LightBlue,
-                 DefaultColour, Align::Centre, false},
-        LookCase{&frm_about::Form, "cmdOK", "OK", DefaultFont, DefaultColour, DefaultColour,
-                 Align::Left, false},
-        LookCase{&frm_about::Form, "cmdSysInfo", "&System Info...", DefaultFont, DefaultColour,
-                 DefaultColour, Align::Left, false},
-        LookCase{&frm_about::Form, "Label8", "KAVRO Betatesters", kLargeBold, Rgb(0, 0, 192),
-                 Rgb(255, 255, 192), Align::Centre, true},
-        LookCase{&frm_about::Form, "Label7", frm_about::TesterNames.data(),
-                 Font{"MS Serif", 6.75, false}, Rgb(192, 255, 255), DefaultColour, Align::Left,
-                 true}),
-    [](const testing::TestParamInfo<LookCase>& info) {
-        return CaseName(info.param.window->name.data(), info.param.name);
-    });
+// Nothing is cut off by its window or its frame, a frame's children start
+// below its caption, and a text has room for a line of its font.
+TEST_P(ControlPlaces, SitsInsideItsContainerWithRoomForItsText) {
+    const Window& window = *GetParam().window;
+    const Control& control = *GetParam().control;
+    const TwipsRect& place = control.place;
+    EXPECT_GT(place.width, 0);
+    EXPECT_GT(place.height, 0);
+    EXPECT_GE(place.left, 0);
+    EXPECT_GE(place.top, 0);
+
+    int containerWidth = window.clientWidth;
+    int containerHeight = window.clientHeight;
+    if (!control.parent.empty()) {
+        const Control* parent = FindControl(window, control.parent);
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->kind, Kind::Frame) << "only a frame holds controls";
+        containerWidth = parent->place.width;
+        containerHeight = parent->place.height;
+        EXPECT_GE(place.top, EmInTwips(parent->font)) << "below the frame's caption";
+    }
+    EXPECT_LE(place.left + place.width, containerWidth);
+    // The chart, at its natural size, runs 30 twips past the foot of the
+    // statistics window, which cuts it off there.
+    const int overhang = window.name == "Form2" && control.name == "Image1" ? 30 : 0;
+    EXPECT_EQ(std::max(0, place.top + place.height - containerHeight), overhang);
+
+    if (ShowsText(control.kind)) {
+        EXPECT_GE(place.height, EmInTwips(control.font)) << control.font.points << " points";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, ControlPlaces, testing::ValuesIn(EveryControl()),
+                         ControlCaseName);
+
+// Controls a user reads as a row or a column line up: a twip out of place
+// shows as a ragged edge at some density.
+TEST(ControlPlacesLineUp, RowsShareTheirTopAndHeightAndColumnsTheirLeft) {
+    struct Group {
+        const Window* window;
+        std::vector<const char*> names;
+        bool row;  // else a column
+    };
+    const Group groups[] = {
+        {&form1::Form, {"Command3", "Command4", "Command2"}, true},
+        {&form1::Form, {"Label3(0)", "Label1"}, true},
+        {&form1::Form, {"Command1", "Command3"}, false},
+        {&frm_about::Form, {"Label3", "Label4"}, true},
+        {&frm_about::Form, {"lblTitle", "Label6"}, false},
+        {&frm_about::Form, {"cmdOK", "cmdSysInfo"}, false},
+        {&frm_about::Form, {"Label8", "Label7"}, false},
+    };
+    for (const Group& group : groups) {
+        const Control* first = FindControl(*group.window, group.names.front());
+        ASSERT_NE(first, nullptr) << group.names.front();
+        for (const char* name : group.names) {
+            SCOPED_TRACE(std::string(group.window->name) + " " + name);
+            const Control* control = FindControl(*group.window, name);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->parent, first->parent);
+            if (group.row) {
+                EXPECT_EQ(control->place.top, first->place.top);
+                EXPECT_EQ(control->place.height, first->place.height);
+            } else {
+                EXPECT_EQ(control->place.left, first->place.left);
+            }
+        }
+    }
+    // The score and the rating share one size, side by side.
+    const Control& score = *FindControl(form1::Form, "Label3(0)");
+    const Control& rating = *FindControl(form1::Form, "Label1");
+    EXPECT_EQ(score.place.width, rating.place.width);
+    EXPECT_LT(score.place.left + score.place.width, rating.place.left);
+}
+
+class ControlLooks : public testing::TestWithParam<ControlCase> {};
+
+Rgb8 Shown(const Colour& colour) { return {colour.red, colour.green, colour.blue}; }
+
+// A face outside the substitution list would fall to whatever a system
+// picks; a text colour the data fixes is kept as it is, so it must read on
+// the background the data fixes under it.
+TEST_P(ControlLooks, FontIsOneTheFrontendsKnowAndFixedColoursRead) {
+    const Control& control = *GetParam().control;
+    EXPECT_FALSE(SubstitutesFor(control.font.face).empty()) << control.font.face;
+    EXPECT_GT(control.font.points, 0);
+    const bool bothFixed = control.foreground.source == Colour::Source::Fixed &&
+                           control.background.source == Colour::Source::Fixed;
+    if (bothFixed) {
+        EXPECT_GE(ContrastRatio(Shown(control.foreground), Shown(control.background)),
+                  TextContrast);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, ControlLooks, testing::ValuesIn(EveryControl()),
+                         ControlCaseName);
+
+// What the user reads first in each window, written out.
+TEST(ControlLooksAsSeen, ButtonsScoreAndVersionBox) {
+    struct Case {
+        const Window* window;
+        const char* name;
+        const char* caption;
+        bool bold;
+        Align align;
+        bool border;
+    };
+    const Case cases[] = {
+        {&form1::Form, "Command1", "START", true, Align::Left, false},
+        {&form1::Form, "Command3", "INFO", true, Align::Left, false},
+        {&form1::Form, "Command2", "EXIT", true, Align::Left, false},
+        {&form1::Form, "Text1", "version " KAVRO_VERSION_TEXT, false, Align::Right, false},
+        {&form1::Form, "Label3(0)", "", true, Align::Centre, true},
+        {&form1::Form, "Label1", "", true, Align::Centre, true},
+        {&frm_about::Form, "cmdOK", "OK", false, Align::Left, false},
+        {&frm_about::Form, "cmdSysInfo", "&System Info...", false, Align::Left, false},
+        {&frm_about::Form, "Label8", "KAVRO Betatesters", true, Align::Centre, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Control& control = *FindControl(*c.window, c.name);
+        EXPECT_EQ(control.caption, c.caption);
+        EXPECT_EQ(control.font.bold, c.bold);
+        EXPECT_EQ(control.align, c.align);
+        EXPECT_EQ(control.border, c.border);
+    }
+    // The score shows dark red on yellow, the dialog light blue behind.
+    EXPECT_EQ(FindControl(form1::Form, "Label3(0)")->background, Rgb(255, 255, 0));
+    EXPECT_EQ(FindControl(form1::Form, "Label3(0)")->foreground, Rgb(64, 0, 0));
+    EXPECT_EQ(frm_about::Form.background, LightBlue);
+}
 
 TEST(FormWindows, HaveTheirNamesCaptionsSizesAndBorders) {
     struct Expected {
@@ -212,24 +255,78 @@ TEST(FormWindows, ParentsComeFirstAndNamesAndTabStopsAreUnique) {
     }
 }
 
-std::vector<std::string_view> TabOrder(const Window& window) {
-    std::vector<const Control*> stops;
-    for (const Control& control : window.controls) {
-        if (control.tabIndex >= 0) stops.push_back(&control);
-    }
-    std::sort(stops.begin(), stops.end(),
-              [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+std::vector<std::string_view> TabOrderNames(const Window& window) {
     std::vector<std::string_view> names;
-    names.reserve(stops.size());
-    for (const Control* control : stops) names.push_back(control->name);
+    for (const ControlRef& control : TabOrder(window)) names.push_back(control.name);
     return names;
 }
 
-TEST(FormWindows, TabOrderAndButtonRoles) {
-    EXPECT_EQ(TabOrder(form1::Form),
-              (std::vector<std::string_view>{"Command1", "Command2", "Command3", "List1", "Text1",
-                                             "Command4"}));
-    EXPECT_EQ(TabOrder(frm_about::Form).front(), "cmdOK");
+// What Tab reaches in each window, and in what order: the buttons, the main
+// window's list and version, the dialog's addresses after its buttons, and
+// the statistics window's chart, its only control that tells anything.
+TEST(FormWindows, TabVisitsEachWindowsStopsInOrder) {
+    struct Case {
+        const Window* window;
+        std::vector<std::string_view> order;
+    };
+    const Case cases[] = {
+        {&form1::Form, {"Command1", "Command2", "Command3", "List1", "Text1", "Command4"}},
+        {&form2::Form, {"Image1"}},
+        {&frm_about::Form, {"cmdOK", "cmdSysInfo", "Label4", "Label5"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TabOrderNames(*c.window), c.order) << c.window->name;
+        for (const ControlRef& control : TabOrder(*c.window)) {
+            EXPECT_EQ(c.window->controls[control.index].name, control.name);
+        }
+    }
+}
+
+// The texts a user can select and copy: the labels Tab reaches, and no
+// button, picture or other label.
+TEST(FormWindows, OnlyTheLabelsTabReachesAreSelectableTexts) {
+    struct Case {
+        const Window* window;
+        const char* name;
+        bool selectable;
+    };
+    const Case cases[] = {
+        {&frm_about::Form, "Label4", true},  {&frm_about::Form, "Label5", true},
+        {&frm_about::Form, "Label2", false}, {&frm_about::Form, "Label6", false},
+        {&frm_about::Form, "cmdOK", false},  {&form2::Form, "Image1", false},
+        {&form1::Form, "Label3(0)", false},  {&form1::Form, "Text1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSelectableText(*FindControl(*c.window, c.name)), c.selectable) << c.name;
+    }
+}
+
+// A control inside a frame lies at its place within the frame; the others
+// at their own.
+TEST(FormWindows, PlaceInWindowAddsTheFramesPlace) {
+    struct Case {
+        const Window* window;
+        const char* name;
+        TwipsRect place;
+    };
+    const Case cases[] = {
+        {&form1::Form, "Command1", {480, 600, 1695, 495}},
+        {&form1::Form, "Label3(0)", {240, 1920, 2055, 255}},
+        {&form1::Form, "Label1", {2400, 1920, 2055, 255}},
+        {&form1::Form, "Frame1", {120, 1680, 4455, 1575}},
+        {&frm_about::Form, "Label2", {240, 840, 5295, 1575}},
+        {&form2::Form, "Image1", {0, 240, 6270, 3555}},
+    };
+    for (const Case& c : cases) {
+        const TwipsRect place = PlaceInWindow(*c.window, *FindControl(*c.window, c.name));
+        EXPECT_EQ(place.left, c.place.left) << c.name;
+        EXPECT_EQ(place.top, c.place.top) << c.name;
+        EXPECT_EQ(place.width, c.place.width) << c.name;
+        EXPECT_EQ(place.height, c.place.height) << c.name;
+    }
+}
+
+TEST(FormWindows, ButtonRoles) {
     EXPECT_EQ(FindControl(frm_about::Form, "cmdOK")->role, Role::DefaultAndCancel);
     EXPECT_EQ(AccessKey(FindControl(frm_about::Form, "cmdSysInfo")->caption), 'S');
     for (const Window* window : kWindows) {
@@ -387,7 +484,7 @@ TEST(FormTexts, ThirtySevenTestersInAlphabeticalOrder) {
 
 TEST(FormTexts, RunAndStartTexts) {
     EXPECT_EQ(form1::WelcomeText, "Welcome to KAVRO");
-    EXPECT_EQ(form1::VersionText, "version 1.16");
+    EXPECT_EQ(form1::VersionText, "version " KAVRO_VERSION_TEXT);
     EXPECT_EQ(form1::WaitCaption, "Wait 3 seconds...");
     EXPECT_EQ(form1::ThankYouCaption, "Thank you");
     EXPECT_EQ(form1::ResultFont, (Font{"MS Serif", 8, false}));

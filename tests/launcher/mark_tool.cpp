@@ -13,11 +13,15 @@
 
 namespace {
 
+// In UTF-8, whatever the system's code page.
 std::string OwnPath() {
-    char path[4096] = {};
 #ifdef _WIN32
-    GetModuleFileNameA(nullptr, path, sizeof(path) - 1);
+    wchar_t wide[4096] = {};
+    const int length = static_cast<int>(GetModuleFileNameW(nullptr, wide, 4095));
+    char path[4 * 4096] = {};
+    WideCharToMultiByte(CP_UTF8, 0, wide, length, path, sizeof(path) - 1, nullptr, nullptr);
 #else
+    char path[4096] = {};
     if (readlink("/proc/self/exe", path, sizeof(path) - 1) < 0) return {};
 #endif
     return path;

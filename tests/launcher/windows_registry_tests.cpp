@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "launcher/sys_info_launcher.h"
+#include "launcher/utf16_text_win32.h"
 #include "mark_file.h"
 
 namespace kavro {
@@ -19,40 +20,69 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Paths go to the launcher as UTF-8, whatever the system's code page.
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+fs::path PathFromUtf8(const std::string& text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 fs::path ThisProgramsFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
     return fs::path(path).parent_path();
 }
 
-void DeleteKey(const char* path) { RegDeleteTreeA(HKEY_LOCAL_MACHINE, path); }
+// A registry key the test opened, closed on every road out.
+class TestKey {
+  public:
+    TestKey() = default;
+    TestKey(const TestKey&) = delete;
+    TestKey& operator=(const TestKey&) = delete;
+    ~TestKey() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    HKEY get() const { return key_; }
+    HKEY* put() { return &key_; }
+
+  private:
+    HKEY key_ = nullptr;
+};
+
+void DeleteKey(const char* path) { RegDeleteTreeW(HKEY_LOCAL_MACHINE, ToUtf16(path).c_str()); }
 
 void WriteValue(const char* keyPath, const char* name, DWORD type, const void* data, DWORD size) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                              nullptr),
+    TestKey key;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, ToUtf16(keyPath).c_str(), 0, nullptr, 0,
+                              KEY_WRITE, nullptr, key.put(), nullptr),
               ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size),
+    ASSERT_EQ(RegSetValueExW(key.get(), ToUtf16(name).c_str(), 0, type,
+                             static_cast<const BYTE*>(data), size),
               ERROR_SUCCESS);
-    RegCloseKey(key);
 }
 
-// Stored with its terminating 0 or without it. Without: the registry would
-// still keep a 0 that happens to follow the given length, so what follows
-// the text in memory is no 0.
+// Stored in UTF-16, with its terminating 0 or without it. Without: the
+// registry would still keep a 0 that happens to follow the given length, so
+// what follows the text in memory is no 0.
 void WriteString(const char* keyPath, const char* name, const std::string& text, bool withZero) {
-    const std::string data = withZero ? text : text + 'X';
+    const std::wstring wide = ToUtf16(text);
+    const std::wstring data = withZero ? wide : wide + L'X';
     WriteValue(keyPath, name, REG_SZ, data.c_str(),
-               static_cast<DWORD>(text.size() + (withZero ? 1 : 0)));
+               static_cast<DWORD>((wide.size() + (withZero ? 1 : 0)) * sizeof(wchar_t)));
 }
 
-// The number of bytes the registry holds for a value.
+// The number of bytes the registry holds for a value, in UTF-16.
 DWORD StoredSize(const char* keyPath, const char* name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+    TestKey key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, ToUtf16(keyPath).c_str(), 0, KEY_READ, key.put()) !=
+        ERROR_SUCCESS) {
+        return 0;
+    }
     DWORD size = 0;
-    RegQueryValueExA(key, name, nullptr, nullptr, nullptr, &size);
-    RegCloseKey(key);
+    RegQueryValueExW(key.get(), ToUtf16(name).c_str(), nullptr, nullptr, nullptr, &size);
     return size;
 }
 
@@ -96,15 +126,13 @@ class WindowsRegistry : public ::testing::Test {
         tool_ = folder_ / "MSINFO32.EXE";
         PlantTool(tool_);
         mark_ = folder_ / "mark.txt";
-        SetEnvironmentVariableA("KAVRO_MARK_FILE", mark_.string().c_str());
-        char current[MAX_PATH] = {};
-        GetCurrentDirectoryA(MAX_PATH, current);
-        previousFolder_ = current;
+        SetEnvironmentVariableW(L"KAVRO_MARK_FILE", mark_.c_str());
+        previousFolder_ = fs::current_path();
         // Relative paths resolve against the current folder and drive.
-        SetCurrentDirectoryA(folder_.string().c_str());
+        fs::current_path(folder_);
     }
     void TearDown() override {
-        SetCurrentDirectoryA(previousFolder_.c_str());
+        fs::current_path(previousFolder_);
         DeleteKey(SysInfoPathKey);
         DeleteKey(SysInfoFolderKey);
         std::error_code ignored;
@@ -116,9 +144,9 @@ class WindowsRegistry : public ::testing::Test {
     }
 
     // The path of the copy of the tool that ran, or empty if none did.
-    std::string StartedTool() {
+    fs::path StartedTool() {
         const std::vector<std::string> lines = testing::ReadMark(mark_);
-        return lines.size() >= 2 ? lines[1] : std::string();
+        return lines.size() >= 2 ? PathFromUtf8(lines[1]) : fs::path();
     }
 
     // The last launch started no program, and no tool has left its mark.
@@ -134,7 +162,7 @@ class WindowsRegistry : public ::testing::Test {
     fs::path folder_;
     fs::path tool_;
     fs::path mark_;
-    std::string previousFolder_;
+    fs::path previousFolder_;
 };
 
 // The path has blanks: the programs a split path would name are planted,
@@ -142,30 +170,57 @@ class WindowsRegistry : public ::testing::Test {
 TEST_F(WindowsRegistry, PathPresentStartsTheToolAndNoProgramItsBlanksCouldName) {
     PlantTool("C:\\Program.exe");
     PlantTool("C:\\Program Files\\kavro.exe");
-    WriteString(SysInfoPathKey, SysInfoPathValue, tool_.string(), true);
+    WriteString(SysInfoPathKey, SysInfoPathValue, Utf8(tool_), true);
     EXPECT_EQ(Launch(), 0);
-    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << Utf8(StartedTool());
 }
 
 TEST_F(WindowsRegistry, PathStoredWithoutItsTerminatingZeroStartsTheTool) {
-    WriteString(SysInfoPathKey, SysInfoPathValue, tool_.string(), false);
-    ASSERT_EQ(StoredSize(SysInfoPathKey, SysInfoPathValue), tool_.string().size())
+    WriteString(SysInfoPathKey, SysInfoPathValue, Utf8(tool_), false);
+    ASSERT_EQ(StoredSize(SysInfoPathKey, SysInfoPathValue),
+              tool_.wstring().size() * sizeof(wchar_t))
         << "stored without a terminating 0";
     EXPECT_EQ(Launch(), 0);
-    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << Utf8(StartedTool());
 }
 
 TEST_F(WindowsRegistry, FolderHoldingTheToolStartsIt) {
-    WriteString(SysInfoFolderKey, SysInfoFolderValue, tool_.parent_path().string(), true);
+    WriteString(SysInfoFolderKey, SysInfoFolderValue, Utf8(tool_.parent_path()), true);
     EXPECT_EQ(Launch(), 0);
-    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << Utf8(StartedTool());
+}
+
+// In a folder whose name the system's code page cannot write (Greek and
+// Japanese letters), the tool starts by either lookup.
+TEST_F(WindowsRegistry, ToolOutsideTheCodePageStartsByEitherLookup) {
+    const fs::path tool = folder_ / u8"Σύστημα 情報" / "MSINFO32.EXE";
+    PlantTool(tool);
+    const struct {
+        const char* key;
+        const char* value;
+        std::string text;
+    } lookups[] = {
+        {SysInfoPathKey, SysInfoPathValue, Utf8(tool)},
+        {SysInfoFolderKey, SysInfoFolderValue, Utf8(tool.parent_path())},
+    };
+    for (const auto& lookup : lookups) {
+        SCOPED_TRACE(lookup.key);
+        DeleteKey(SysInfoPathKey);
+        DeleteKey(SysInfoFolderKey);
+        fs::remove(mark_);
+        WriteString(lookup.key, lookup.value, lookup.text, true);
+        EXPECT_EQ(Launch(), 0);
+        if (platform_.started.empty()) continue;
+        EXPECT_EQ(platform_.started.front(), Utf8(tool));
+        EXPECT_TRUE(fs::equivalent(StartedTool(), tool)) << Utf8(StartedTool());
+    }
 }
 
 TEST_F(WindowsRegistry, BothAbsentShowsTheMessage) { EXPECT_EQ(Launch(), 1); }
 
 TEST_F(WindowsRegistry, PathNamingAMissingFileShowsTheMessageWithoutTryingTheFolder) {
-    WriteString(SysInfoPathKey, SysInfoPathValue, (folder_ / "missing.exe").string(), true);
-    WriteString(SysInfoFolderKey, SysInfoFolderValue, tool_.parent_path().string(), true);
+    WriteString(SysInfoPathKey, SysInfoPathValue, Utf8(folder_ / "missing.exe"), true);
+    WriteString(SysInfoFolderKey, SysInfoFolderValue, Utf8(tool_.parent_path()), true);
     EXPECT_EQ(Launch(), 1);
     EXPECT_TRUE(NothingStarts());
 }
@@ -174,9 +229,9 @@ TEST_F(WindowsRegistry, PathNamingAMissingFileShowsTheMessageWithoutTryingTheFol
 // is tried, and starts the tool.
 TEST_F(WindowsRegistry, PathLongerThanTheBufferIsRefusedAndTheFolderUsed) {
     WriteString(SysInfoPathKey, SysInfoPathValue, std::string(2000, 'x'), true);
-    WriteString(SysInfoFolderKey, SysInfoFolderValue, tool_.parent_path().string(), true);
+    WriteString(SysInfoFolderKey, SysInfoFolderValue, Utf8(tool_.parent_path()), true);
     EXPECT_EQ(Launch(), 0);
-    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << StartedTool();
+    EXPECT_TRUE(fs::equivalent(StartedTool(), tool_)) << Utf8(StartedTool());
 }
 
 // Only full paths are started: each of these would name a program planted
@@ -220,12 +275,12 @@ TEST_F(WindowsRegistry, PathOfTypeNumberShowsTheMessage) {
 TEST_F(WindowsRegistry, TheFileTestRefusesFoldersAndHiddenFiles) {
     ASSERT_NE(SystemPlatform().Registry(), nullptr);
     RegistryLookup& system = *SystemPlatform().Registry();
-    EXPECT_TRUE(system.IsOrdinaryFile(tool_.string()));
-    EXPECT_FALSE(system.IsOrdinaryFile(folder_.string()));
+    EXPECT_TRUE(system.IsOrdinaryFile(Utf8(tool_)));
+    EXPECT_FALSE(system.IsOrdinaryFile(Utf8(folder_)));
     const fs::path hidden = folder_ / "hidden.exe";
     fs::copy_file(tool_, hidden);
-    SetFileAttributesA(hidden.string().c_str(), FILE_ATTRIBUTE_HIDDEN);
-    EXPECT_FALSE(system.IsOrdinaryFile(hidden.string()));
+    SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(system.IsOrdinaryFile(Utf8(hidden)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "qt/look.h"
 #include "recording_reader.h"
 #include "support/window_testing.h"
+#include "version/version.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST(Form1Window, IsAFixedWindowWithTheDesignedClientArea) {
 TEST(Form1Window, StartsWithItsWelcomeTexts) {
     Form1 form;
     EXPECT_EQ(Find<QLabel>(form, "Label3_0")->text(), "Welcome to KAVRO");
-    EXPECT_EQ(Find<QLabel>(form, "Label1")->text(), "version 1.16");
-    EXPECT_EQ(Find<QLineEdit>(form, "Text1")->text(), "version 1.16");
+    EXPECT_EQ(Find<QLabel>(form, "Label1")->text(), "version " KAVRO_VERSION_TEXT);
+    EXPECT_EQ(Find<QLineEdit>(form, "Text1")->text(), "version " KAVRO_VERSION_TEXT);
     EXPECT_EQ(Find<QPushButton>(form, "Command1")->text(), "START");
     EXPECT_EQ(Find<QPushButton>(form, "Command3")->text(), "INFO");
     EXPECT_EQ(Find<QPushButton>(form, "Command2")->text(), "EXIT");
@@ -257,8 +258,8 @@ TEST(Form1Window, TypingIntoTheVersionBoxChangesOnlyWhatItShows) {
     auto* version = Find<QLineEdit>(form, "Text1");
     version->setFocus();
     QTest::keyClicks(version, " beta");
-    EXPECT_EQ(version->text(), "version 1.16 beta");
-    EXPECT_EQ(Find<QLabel>(form, "Label1")->text(), "version 1.16");
+    EXPECT_EQ(version->text(), "version " KAVRO_VERSION_TEXT " beta");
+    EXPECT_EQ(Find<QLabel>(form, "Label1")->text(), "version " KAVRO_VERSION_TEXT);
 }
 
 // Records the caption of a button each time it is really painted.

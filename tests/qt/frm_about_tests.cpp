@@ -18,6 +18,7 @@
 #include "qt/form1.h"
 #include "qt/frm_about.h"
 #include "support/window_testing.h"
+#include "version/version.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(FrmAboutWindow, ShowsItsTextsVerbatim) {
     frmAbout dialog([] {});
     const std::pair<const char*, const char*> texts[] = {
         {"lblTitle", "KAVRO"},
-        {"Label6", "Version 1.16"},
+        {"Label6", "Version " KAVRO_VERSION_TEXT},
         {"Label1", "Information"},
         {"Label3", "Sent your results to:"},
         {"Label8", "KAVRO Betatesters"},

@@ -16,6 +16,8 @@
 #include <optional>
 
 #include "forms/form1.h"
+#include "forms/form2.h"
+#include "forms/frm_about.h"
 #include "frontend_driver.h"
 #include "in_memory_platform.h"
 #include "qt/form1.h"
@@ -118,6 +120,32 @@ class QtDriver : public FrontendDriver {
         Act([shown] { shown->close(); });
     }
 
+    void Activate(Window window) override {
+        QWidget* shown = Shown(window);
+        if (shown == nullptr) return;
+        // Offscreen windows have no stacking order to raise them in.
+        shown->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(shown));
+    }
+
+    void PressTab(bool backwards) override {
+        QWidget* active = QApplication::activeWindow();
+        if (active == nullptr) return;
+        QWidget* target = active->focusWidget() != nullptr ? active->focusWidget() : active;
+        QTest::keyClick(target, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    std::string Focused(Window window) override {
+        QWidget* shown = Shown(window);
+        const QWidget* focus = shown != nullptr ? shown->focusWidget() : nullptr;
+        if (focus == nullptr) return {};
+        for (const forms::Control& control : DataOf(window).controls) {
+            if (kavro::ObjectName(control.name) == focus->objectName())
+                return std::string(control.name);
+        }
+        return {};
+    }
+
     std::string TextOf(Window window, forms::ControlRef control) override {
         QWidget* widget = Control<QWidget>(window, control);
         if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text().toStdString();
@@ -175,6 +203,18 @@ class QtDriver : public FrontendDriver {
                 break;
         }
         return QStringLiteral("Form2");
+    }
+
+    static const forms::Window& DataOf(Window window) {
+        switch (window) {
+            case Window::Main:
+                return forms::form1::Form;
+            case Window::Information:
+                return forms::frm_about::Form;
+            case Window::Statistics:
+                break;
+        }
+        return forms::form2::Form;
     }
 
     static QWidget* Shown(Window window) {

@@ -61,6 +61,14 @@ class FrontendDriver {
     virtual void Click(Window window, forms::ControlRef control) = 0;
     // The close box.
     virtual void Close(Window window) = 0;
+    // Brings the window to the front, as a click on its title bar does, and
+    // waits until it is the active window.
+    virtual void Activate(Window window) = 0;
+    // Tab, or Shift+Tab where `backwards`, pressed on the active window.
+    virtual void PressTab(bool backwards) = 0;
+    // The name in the window data of the window's control with the focus;
+    // empty where none of its controls has it.
+    virtual std::string Focused(Window window) = 0;
     virtual std::string TextOf(Window window, forms::ControlRef control) = 0;
 
     // How many windows of the kind are open (shown).

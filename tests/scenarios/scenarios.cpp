@@ -1,11 +1,12 @@
 // The user's scenarios, written once and run against each frontend through
 // its driver: START, EXIT, one window of each kind, the load beep, closing
-// the main window first, the System Info message, where the windows go, and
-// what a screen reader is told.
+// the main window first, the System Info message, where the windows go,
+// where Tab and Shift+Tab go, and what a screen reader is told.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,51 @@ TEST_F(Scenario, WindowsStandWhereTheSharedPlacementPutsThem) {
     {
         SCOPED_TRACE("the information dialog");
         expectAt(about, forms::CentredPlace({about.width, about.height}, workArea));
+    }
+}
+
+// Tab visits every Tab stop of the window data and comes round; Shift+Tab
+// visits them backwards. The first takes the focus as the window opens.
+TEST_F(Scenario, TabAndShiftTabVisitEachWindowsStopsAndComeRound) {
+    struct Walk {
+        const char* what;
+        Window window;
+        std::optional<forms::ControlRef> opener;  // the main window's button that opens it
+        std::vector<std::string> stops;
+    };
+    const Walk walks[] = {
+        {"the main window",
+         Window::Main,
+         std::nullopt,
+         {"Command1", "Command2", "Command3", "List1", "Text1", "Command4"}},
+        {"the statistics window", Window::Statistics, form1::Command4, {"Image1"}},
+        {"the information dialog",
+         Window::Information,
+         form1::Command3,
+         {"cmdOK", "cmdSysInfo", "Label4", "Label5"}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        if (walk.opener) driver->Click(Window::Main, *walk.opener);
+        driver->Activate(walk.window);
+        EXPECT_EQ(driver->Focused(walk.window), walk.stops.front());
+        const std::size_t count = walk.stops.size();
+        std::vector<std::string> forwards;
+        std::vector<std::string> expectedForwards;
+        for (std::size_t i = 1; i <= count; ++i) {
+            driver->PressTab(false);
+            forwards.push_back(driver->Focused(walk.window));
+            expectedForwards.push_back(walk.stops[i % count]);
+        }
+        EXPECT_EQ(forwards, expectedForwards) << "Tab";
+        std::vector<std::string> backwards;
+        std::vector<std::string> expectedBackwards;
+        for (std::size_t i = 1; i <= count; ++i) {
+            driver->PressTab(true);
+            backwards.push_back(driver->Focused(walk.window));
+            expectedBackwards.push_back(walk.stops[(count - i) % count]);
+        }
+        EXPECT_EQ(backwards, expectedBackwards) << "Shift+Tab";
     }
 }
 

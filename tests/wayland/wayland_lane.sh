@@ -79,6 +79,16 @@ idle-time=0
 background-color=0xff204060
 panel-position=none
 INI
+        # weston's XWayland takes the first display number without a lock
+        # file in /tmp, even where another X server already answers on its
+        # abstract socket, which every root on the machine shares: its
+        # clients would reach that other server. Those numbers are marked
+        # taken while the lane runs.
+        for taken in $(grep -o '@/tmp/.X11-unix/X[0-9]*' /proc/net/unix | sed 's/.*X//' | sort -un); do
+            [ -e "/tmp/.X$taken-lock" ] && continue
+            printf '%10d\n' $$ >"/tmp/.X$taken-lock"
+            at_lane_exit "rm -f /tmp/.X$taken-lock"
+        done
         # --debug lets weston-screenshooter take screenshots.
         "${as_compositor[@]}" env XDG_RUNTIME_DIR="$compositor_run" weston \
             --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
@@ -121,13 +131,7 @@ fi
 require "XWayland answers" x11_answers
 
 # --- the accessibility bus, which presses the buttons ----------------------
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
-}
-require "the accessibility bus starts" bus_ready
+start_accessibility_bus "$work/bus.log"
 # press.py waits with the lanes' patience, and says what it waited for when
 # it gives up; the time limit is for a bus that no longer answers at all.
 drive() {

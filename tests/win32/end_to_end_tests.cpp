@@ -28,6 +28,7 @@
 #include "forms/form2.h"
 #include "mark_file.h"
 #include "screen_pixels.h"
+#include "version/version.h"
 #include "win32/announcement.h"
 #include "win32/form_window.h"
 #include "win32/handles.h"
@@ -221,13 +222,16 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     ASSERT_NO_FATAL_FAILURE(Start());
     RECT client;
     GetClientRect(main, &client);
-    EXPECT_EQ(client.right, MulDiv(forms::form1::Form.clientWidth, expectedDpi, 1440));
-    EXPECT_EQ(client.bottom, MulDiv(forms::form1::Form.clientHeight, expectedDpi, 1440));
+    // 4680 by 3420 twips: 312 by 228 pixels at 96 dpi, twice that at 192.
+    ASSERT_TRUE(expectedDpi == 96 || expectedDpi == 192) << expectedDpi;
+    const int scale = expectedDpi / 96;
+    EXPECT_EQ(client.right, 312 * scale);
+    EXPECT_EQ(client.bottom, 228 * scale);
 
     // START: a real measurement of 3 seconds.
     const HWND start = Child(main, L"Button", L"START");
     const HWND score = Child(main, L"Static", L"Welcome to KAVRO");
-    const HWND rating = Child(main, L"Static", L"version 1.16");
+    const HWND rating = Child(main, L"Static", L"version " KAVRO_VERSION_TEXT);
     ASSERT_NE(score, nullptr);
     ASSERT_NE(rating, nullptr);
     Click(start);

@@ -5,11 +5,12 @@
 # features entry; a silent uninstall, then nothing of it left. Then the
 # folder on the machine's PATH with /ADDTOPATH, taken off again by the
 # uninstaller, and a PATH too long to change safely left as it was.
-#   packages_test.sh WINE INSTALLER ZIP
+#   packages_test.sh WINE INSTALLER ZIP VERSION
 set -eu
 wine=$1
 installer=$2
 zip=$3
+version=$4
 export WINEDEBUG=-all
 fail() {
     printf 'FAIL: %s\n' "$*"
@@ -51,7 +52,7 @@ target_file="$drive/$(printf '%s' "${target#?:\\}" | tr '\\' /)"
 [ -f "$target_file" ] || fail "the Start-menu entry starts $target, which is not there"
 [ "$(basename "$target_file")" = kavro.exe ] || fail "the Start-menu entry starts $target"
 [ "$(value DisplayName)" = KAVRO ] || fail "DisplayName is '$(value DisplayName)'"
-[ "$(value DisplayVersion)" = 1.16 ] || fail "DisplayVersion is '$(value DisplayVersion)'"
+[ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(value DisplayVersion)'"
 [ "$(value Publisher)" = "The KAVRO developers" ] || fail "Publisher is '$(value Publisher)'"
 case $(value UninstallString) in
 *'\Uninstall.exe"') ;;

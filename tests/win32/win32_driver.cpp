@@ -81,6 +81,46 @@ class Win32Driver : public FrontendDriver {
         }
     }
 
+    void Activate(Window window) override {
+        win32::FormWindow* shown = Shown(window);
+        if (shown == nullptr) return;
+        SetForegroundWindow(shown->Hwnd());
+        SetActiveWindow(shown->Hwnd());
+        RunUntil([&] { return GetActiveWindow() == shown->Hwnd(); }, std::chrono::seconds(10));
+    }
+
+    // As the message loop would deliver the key to the control with the
+    // focus, with the Shift key held where `backwards`.
+    void PressTab(bool backwards) override {
+        BYTE keys[256]{};
+        GetKeyboardState(keys);
+        const BYTE shift = keys[VK_SHIFT];
+        keys[VK_SHIFT] = backwards ? 0x80 : 0;
+        SetKeyboardState(keys);
+        MSG message{};
+        message.hwnd = GetFocus() != nullptr ? GetFocus() : GetActiveWindow();
+        message.message = WM_KEYDOWN;
+        message.wParam = VK_TAB;
+        message.lParam = 1;
+        if (!program_->PreTranslate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Pump();
+        keys[VK_SHIFT] = shift;
+        SetKeyboardState(keys);
+    }
+
+    std::string Focused(Window window) override {
+        win32::FormWindow* shown = Shown(window);
+        const HWND focus = GetFocus();
+        if (shown == nullptr || focus == nullptr) return {};
+        for (const forms::Control& control : shown->Data().controls) {
+            if (shown->Control(control.name) == focus) return std::string(control.name);
+        }
+        return {};
+    }
+
     std::string TextOf(Window window, forms::ControlRef control) override {
         const HWND child = Control(window, control);
         if (child == nullptr) return {};

@@ -95,4 +95,11 @@ int ProgramTest::WindowsOfClass(const wchar_t* className) {
     return count.found;
 }
 
+LOGFONTW FontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    return font;
+}
+
 }  // namespace kavro::win32::testing

@@ -1,18 +1,25 @@
 // A program with every hook replaced: a measurement that returns at once
 // with a chosen score, a counted beep, an in-memory registry, a recorded
-// message box and end of the loop, and a screen reader of the test's; and the means to drive its
-// windows as the message loop would.
+// message box and end of the loop, and a screen reader of the test's; and
+// the means to drive its windows as the message loop would. WindowTest adds
+// the program's windows themselves.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "in_memory_platform.h"
 #include "recording_reader.h"
+#include "win32/form1.h"
+#include "win32/form2.h"
+#include "win32/form_window.h"
+#include "win32/frm_about.h"
 #include "win32/program.h"
 
 namespace kavro::win32::testing {
@@ -56,5 +63,21 @@ class ProgramTest : public ::testing::Test {
     const std::vector<std::string>& announced = reader.told;
     std::unique_ptr<Program> program;
 };
+
+class WindowTest : public ProgramTest {
+  protected:
+    Form1& Main() { return *program->MainWindow(); }
+    HWND MainControl(std::string_view name) { return Main().Control(name); }
+
+    // Every window of the program, open.
+    std::vector<FormWindow*> OpenEveryWindow() {
+        Click(MainControl("Command3"));
+        Click(MainControl("Command4"));
+        return {program->MainWindow(), program->AboutDialog(), program->Statistics()};
+    }
+};
+
+// The font the control draws its text in.
+LOGFONTW FontOf(HWND control);
 
 }  // namespace kavro::win32::testing
