@@ -54,8 +54,6 @@ std::string RatingFor(std::int64_t Score) {
     return std::string(rating);
 }
 
-std::string ShownRating(const std::string& Rating) { return "\u00B1 " + Rating; }
-
 template std::uint64_t CountPassesInWindow(std::chrono::steady_clock&);
 template SpeedTestResult RunSpeedTestWith(std::chrono::steady_clock&);
 

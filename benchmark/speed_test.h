@@ -54,9 +54,6 @@ std::int64_t ScoreFor(std::uint64_t PassCount);
 // Score exceeds none (0 and below).
 std::string RatingFor(std::int64_t Score);
 
-// The rating as the program shows it: "± " and the rating text (UTF-8).
-std::string ShownRating(const std::string& Rating);
-
 // One measurement on the steady clock. Blocks the calling thread for a little
 // over WindowSeconds and touches nothing outside itself.
 SpeedTestResult RunSpeedTest();

@@ -8,6 +8,8 @@
 #include <numeric>
 #include <string_view>
 
+#include "forms/form1.h"
+
 namespace kavro {
 namespace {
 
@@ -133,7 +135,7 @@ std::string FixedPoint(double value, int decimals) {
 }
 
 std::string RunAsText(const SpeedTestResult& result) {
-    return std::to_string(result.Score) + ' ' + ShownRating(result.Rating);
+    return std::to_string(result.Score) + ' ' + forms::form1::ShownRating(result.Rating);
 }
 
 std::string RunAsJson(const SpeedTestResult& result) {

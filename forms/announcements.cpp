@@ -1,7 +1,6 @@
 #include "forms/announcements.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "forms/chart.h"
 #include "forms/form1.h"
@@ -70,29 +69,6 @@ void ReaderGrace::ReaderAsked(Time now) {
 ReaderGrace::Time ReaderGrace::Deadline() const {
     const Time quietEnd = asked_ ? lastAsked_ + durations_.quiet : start_ + durations_.noReader;
     return std::min(quietEnd, start_ + durations_.longest);
-}
-
-PendingRun::Time PendingRun::Left(Time now) const {
-    return std::max(Time{0}, grace_.Deadline() - now);
-}
-
-PendingRun::Time PendingRun::Start(Time now, std::function<void()> run) {
-    run_ = std::move(run);
-    grace_.Start(now);
-    return Left(now);
-}
-
-std::optional<PendingRun::Time> PendingRun::ReaderAsked(Time now) {
-    if (!IsPending()) return std::nullopt;
-    grace_.ReaderAsked(now);
-    return Left(now);
-}
-
-std::optional<PendingRun::Time> PendingRun::Expired(Time now) {
-    if (!IsPending()) return std::nullopt;
-    if (!grace_.IsOver(now)) return Left(now);
-    std::exchange(run_, nullptr)();
-    return std::nullopt;
 }
 
 }  // namespace kavro::forms

@@ -9,8 +9,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,9 +43,9 @@ struct GraceDurations {
     std::chrono::milliseconds longest{3000};
 };
 
-// The grace as a rule over times, with no clock of its own: the frontend
-// tells it when the grace starts and when the reader asks, and arms one timer
-// for Deadline(). When it fires, the grace is over if IsOver says so;
+// The grace as a rule over times, with no clock of its own: the run
+// (program/pending_run.h) tells it when the grace starts and when the reader
+// asks, and arms one timer for Deadline(). When it fires, the grace is over if IsOver says so;
 // otherwise the timer is armed again for the new deadline.
 class ReaderGrace {
   public:
@@ -66,33 +64,6 @@ class ReaderGrace {
     Time start_{};
     bool asked_ = false;
     Time lastAsked_{};
-};
-
-// A run held back by the grace, over one single-shot timer of the
-// frontend's: each call that returns a delay asks for the timer to be armed
-// for it (again); Expired is told when it fires, with the timer stopped.
-class PendingRun {
-  public:
-    using Time = ReaderGrace::Time;
-
-    explicit PendingRun(GraceDurations durations = {}) : grace_(durations) {}
-
-    // Holds `run` back until the grace ends.
-    Time Start(Time now, std::function<void()> run);
-    // The reader came for the announcement: the quiet time starts again.
-    std::optional<Time> ReaderAsked(Time now);
-    // The timer fired: the run is made once the grace is over; until then,
-    // the delay to wait on.
-    std::optional<Time> Expired(Time now);
-    // Drops the run without making it.
-    void Cancel() { run_ = nullptr; }
-    bool IsPending() const { return static_cast<bool>(run_); }
-
-  private:
-    Time Left(Time now) const;
-
-    ReaderGrace grace_;
-    std::function<void()> run_;
 };
 
 }  // namespace kavro::forms

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "forms/form_data.h"
@@ -156,5 +157,7 @@ inline constexpr std::string_view WaitCaption = "Wait 3 seconds...";
 inline constexpr std::string_view ThankYouCaption = "Thank you";
 // The rating label's font from the first run on.
 inline constexpr Font ResultFont{"MS Serif", 8, false};
+// The rating label's text after a run: "± " and the rating (UTF-8).
+inline std::string ShownRating(std::string_view Rating) { return "\u00B1 " + std::string(Rating); }
 
 }  // namespace kavro::forms::form1

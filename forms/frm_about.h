@@ -182,4 +182,10 @@ inline constexpr Window Form{
     .outlines = Outlines,
 };
 
+// The message System Info shows where the system's tool cannot be started,
+// and its title.
+inline constexpr std::string_view SysInfoUnavailableText =
+    "System Information Is Unavailable At This Time";
+inline constexpr std::string_view SysInfoUnavailableTitle = "KAVRO";
+
 }  // namespace kavro::forms::frm_about

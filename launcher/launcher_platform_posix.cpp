@@ -9,36 +9,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "launcher/launcher_platform.h"
 
 namespace kavro {
 namespace {
 
-class PosixPlatform : public LauncherPlatform {
+class PosixPlatform : public LauncherPlatform, public PathLookup {
   public:
-    bool HasRegistry() override { return false; }
-
-    long OpenKey(std::uint32_t, const std::string&, std::uint32_t, RegistryKey& key) override {
-        key = 0;
-        return 2;  // not found
-    }
-
-    long QueryValue(RegistryKey, const std::string&, std::uint32_t&, unsigned char*,
-                    std::uint32_t&) override {
-        return 6;  // invalid handle
-    }
-
-    void CloseKey(RegistryKey) override {}
-
-    bool IsOrdinaryFile(const std::string& path) override {
-        if (path.empty()) return false;
-        const std::filesystem::path file(path);
-        if (file.filename().string().starts_with('.')) return false;  // hidden
-        std::error_code error;
-        return std::filesystem::is_regular_file(file, error);
-    }
+    RegistryLookup* Registry() override { return nullptr; }
+    PathLookup* Path() override { return this; }
 
     bool IsExecutableFile(const std::string& path) override {
         struct stat status = {};

@@ -42,9 +42,10 @@ bool IsTextType(DWORD type) {
     return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
 }
 
-class Win32Platform : public LauncherPlatform {
+class Win32Platform : public LauncherPlatform, public RegistryLookup {
   public:
-    bool HasRegistry() override { return true; }
+    RegistryLookup* Registry() override { return this; }
+    PathLookup* Path() override { return nullptr; }
 
     long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
                  RegistryKey& key) override {
@@ -91,18 +92,6 @@ class Win32Platform : public LauncherPlatform {
         if (attributes == INVALID_FILE_ATTRIBUTES) return false;
         return (attributes &
                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
-    }
-
-    bool IsExecutableFile(const std::string& path) override { return IsOrdinaryFile(path); }
-
-    std::string Environment(const std::string& name) override {
-        const std::wstring wideName = ToUtf16(name);
-        const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
-        if (size == 0) return {};
-        std::wstring value(size, L'\0');
-        const DWORD written = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
-        value.resize(written < size ? written : 0);
-        return ToUtf8(value);
     }
 
     void StartProgram(const std::string& path, const std::vector<std::string>& arguments) override {

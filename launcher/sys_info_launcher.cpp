@@ -11,13 +11,13 @@ namespace {
 // Closes an open key on every road out of GetKeyValue, the error one included.
 class OpenKeyGuard {
   public:
-    OpenKeyGuard(LauncherPlatform& platform, RegistryKey key) : platform_(platform), key_(key) {}
-    ~OpenKeyGuard() { platform_.CloseKey(key_); }
+    OpenKeyGuard(RegistryLookup& registry, RegistryKey key) : registry_(registry), key_(key) {}
+    ~OpenKeyGuard() { registry_.CloseKey(key_); }
     OpenKeyGuard(const OpenKeyGuard&) = delete;
     OpenKeyGuard& operator=(const OpenKeyGuard&) = delete;
 
   private:
-    LauncherPlatform& platform_;
+    RegistryLookup& registry_;
     RegistryKey key_;
 };
 
@@ -49,17 +49,17 @@ void StartRegistryPath(LauncherPlatform& platform, const std::string& path) {
 }
 
 // The registry's two lookups, in order. False when neither names the tool.
-bool StartFromRegistry(LauncherPlatform& platform) {
+bool StartFromRegistry(RegistryLookup& registry, LauncherPlatform& platform) {
     std::string LaunchPath;
-    if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoPathKey, SysInfoPathValue,
+    if (GetKeyValue(registry, HKEY_LOCAL_MACHINE_Root, SysInfoPathKey, SysInfoPathValue,
                     LaunchPath)) {
         StartRegistryPath(platform, LaunchPath);
         return true;
     }
-    if (GetKeyValue(platform, HKEY_LOCAL_MACHINE_Root, SysInfoFolderKey, SysInfoFolderValue,
+    if (GetKeyValue(registry, HKEY_LOCAL_MACHINE_Root, SysInfoFolderKey, SysInfoFolderValue,
                     LaunchPath) &&
         IsAbsoluteWindowsPath(LaunchPath + SysInfoProgramName) &&
-        platform.IsOrdinaryFile(LaunchPath + SysInfoProgramName)) {
+        registry.IsOrdinaryFile(LaunchPath + SysInfoProgramName)) {
         LaunchPath += SysInfoProgramName;
         StartRegistryPath(platform, LaunchPath);
         return true;
@@ -69,26 +69,37 @@ bool StartFromRegistry(LauncherPlatform& platform) {
 
 // The first of the desktop's tools that is installed and can show its
 // window on this session. False, with the reason, when none is.
-bool StartDesktopTool(LauncherPlatform& platform, std::string& reason) {
-    const std::string searchPath = platform.Environment("PATH");
+bool StartDesktopTool(PathLookup& lookup, LauncherPlatform& platform, std::string& reason) {
+    const std::string searchPath = lookup.Environment("PATH");
     // A session without an X display (Wayland alone) cannot show an X11-only
     // tool's window: started, it would work unseen.
-    const bool x11Session = !platform.Environment("DISPLAY").empty();
+    const bool x11Session = !lookup.Environment("DISPLAY").empty();
     std::string names;
     std::string x11Only;
-    for (const DesktopTool& tool :
-         DesktopSysInfoTools(platform.Environment("XDG_CURRENT_DESKTOP"))) {
+    for (const DesktopTool& tool : DesktopSysInfoTools(lookup.Environment("XDG_CURRENT_DESKTOP"))) {
         std::string& list = tool.needsX11 && !x11Session ? x11Only : names;
         list += list.empty() ? "" : ", ";
         list += tool.name;
         if (tool.needsX11 && !x11Session) continue;
-        const std::string program = FindInPath(platform, tool.name, searchPath);
+        const std::string program = FindInPath(lookup, tool.name, searchPath);
         if (program.empty()) continue;
         platform.StartProgram(program, tool.arguments);
         return true;
     }
     reason = "none of " + names + " is installed";
     if (!x11Only.empty()) reason += ", and " + x11Only + " needs an X display (DISPLAY is not set)";
+    return false;
+}
+
+// Through the registry where the system has one, else the desktop's tool.
+// False, with the reason, when none was started.
+bool StartTool(LauncherPlatform& platform, std::string& reason) {
+    if (RegistryLookup* registry = platform.Registry()) {
+        reason = "the registry names no System Information tool";
+        return StartFromRegistry(*registry, platform);
+    }
+    if (PathLookup* lookup = platform.Path()) return StartDesktopTool(*lookup, platform, reason);
+    reason = "the system has no way to look for the tool";
     return false;
 }
 
@@ -127,33 +138,32 @@ std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops)
     return tools;
 }
 
-std::string FindInPath(LauncherPlatform& platform, const std::string& name,
-                       const std::string& searchPath) {
+std::string FindInPath(PathLookup& lookup, const std::string& name, const std::string& searchPath) {
     for (const std::string& folder : Split(searchPath, ':')) {
         if (folder.empty() || folder.front() != '/') continue;
         std::string candidate = folder;
         if (candidate.back() != '/') candidate += '/';
         candidate += name;
-        if (platform.IsExecutableFile(candidate)) return candidate;
+        if (lookup.IsExecutableFile(candidate)) return candidate;
     }
     return {};
 }
 
-bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::string& KeyName,
+bool GetKeyValue(RegistryLookup& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
     RegistryKey key = 0;
-    if (platform.OpenKey(KeyRoot, KeyName, KeyReadRights, key) != 0) {
+    if (registry.OpenKey(KeyRoot, KeyName, KeyReadRights, key) != 0) {
         KeyVal.clear();
         return false;
     }
-    const OpenKeyGuard guard(platform, key);
+    const OpenKeyGuard guard(registry, key);
 
     std::array<unsigned char, ValueBufferSize> buffer{};
     std::uint32_t size = ValueBufferSize;
     std::uint32_t type = 0;
     // A size past the buffer can only come from a faulty registry layer; it
     // is refused rather than trusted.
-    if (platform.QueryValue(key, SubKeyRef, type, buffer.data(), size) != 0 ||
+    if (registry.QueryValue(key, SubKeyRef, type, buffer.data(), size) != 0 ||
         size > ValueBufferSize) {
         KeyVal.clear();
         return false;
@@ -174,20 +184,17 @@ bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::s
     return true;
 }
 
-void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage) {
-    // Every failure ends in the one message below; whoever debugs finds the
-    // reason on standard error.
-    std::string reason = "the registry names no System Information tool";
+bool StartSysInfo(LauncherPlatform& platform) {
+    // Every failure ends in the window's one message; whoever debugs finds
+    // the reason on standard error.
+    std::string reason;
     try {
-        if (platform.HasRegistry() ? StartFromRegistry(platform)
-                                   : StartDesktopTool(platform, reason)) {
-            return;
-        }
+        if (StartTool(platform, reason)) return true;
     } catch (const std::exception& error) {
         reason = error.what();
     }
     std::fprintf(stderr, "kavro: System Info: %s\n", reason.c_str());
-    showMessage(SysInfoUnavailableText, ApplicationTitle);
+    return false;
 }
 
 }  // namespace kavro

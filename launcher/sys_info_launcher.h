@@ -1,25 +1,21 @@
-// Starts the operating system's System Information tool, or tells the user
-// it is unavailable.
+// Starts the operating system's System Information tool, or says why it
+// cannot.
 //
 // Data flow, with a registry (Windows): StartSysInfo -> GetKeyValue (lookup
 // 1: the tool's full path; lookup 2: its folder) -> a full path only ->
 // LauncherPlatform::StartProgram. Without one (Linux): StartSysInfo ->
-// DesktopSysInfoTools (XDG_CURRENT_DESKTOP) -> FindInPath (PATH) ->
-// StartProgram. On any failure, the one "unavailable" notice. Nothing is
-// ever written.
+// DesktopSysInfoTools (XDG_CURRENT_DESKTOP) -> FindInPath (PATH, through
+// PathLookup) -> StartProgram. On any failure, the reason on standard error, and false:
+// the window then shows its one message. Nothing is ever written.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "launcher/launcher_platform.h"
 
 namespace kavro {
-
-inline constexpr char SysInfoUnavailableText[] = "System Information Is Unavailable At This Time";
-inline constexpr char ApplicationTitle[] = "KAVRO";
 
 // Where the tool is found, in the order tried.
 inline constexpr char SysInfoPathKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -36,7 +32,7 @@ inline constexpr std::uint32_t ValueBufferSize = 1024;
 // decimal text; any other type leaves `KeyVal` as it was. Returns false,
 // with `KeyVal` emptied, when the key or value cannot be read. Throws
 // LaunchError for a value of zero length.
-bool GetKeyValue(LauncherPlatform& platform, std::uint32_t KeyRoot, const std::string& KeyName,
+bool GetKeyValue(RegistryLookup& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
 // True for a full Windows path: a drive letter, a colon and a separator, or
@@ -62,15 +58,11 @@ std::vector<DesktopTool> DesktopSysInfoTools(const std::string& currentDesktops)
 // The first absolute entry of `searchPath` (PATH, colon-separated) that holds
 // an executable `name`, joined with it; empty when none does. Relative and
 // empty entries are skipped: they name the current folder.
-std::string FindInPath(LauncherPlatform& platform, const std::string& name,
-                       const std::string& searchPath);
+std::string FindInPath(PathLookup& lookup, const std::string& name, const std::string& searchPath);
 
-// Shows the user a message with a title and an OK button; it may return
-// before the user has dismissed it.
-using MessageShower = std::function<void(const std::string& text, const std::string& title)>;
-
-// Starts the tool without waiting for it, or shows the unavailable message:
-// through the registry where the platform has one, else the desktop's tool.
-void StartSysInfo(LauncherPlatform& platform, const MessageShower& showMessage);
+// Starts the tool without waiting for it: through the registry where the
+// platform has one, else the desktop's tool. False, with the reason on
+// standard error, where none could be started.
+[[nodiscard]] bool StartSysInfo(LauncherPlatform& platform);
 
 }  // namespace kavro

@@ -1,5 +1,7 @@
 #include "program/main_window_run.h"
 
+#include <string>
+
 #include "benchmark/speed_test.h"
 #include "forms/form1.h"
 
@@ -27,9 +29,9 @@ void MainWindowRun::Start() {
     // to fetch what it says before the thread stops answering it. The grace
     // starts first: a reader may ask while it is told, and an ask before the
     // grace would be lost.
-    const bool readerListening = ReaderListening();
+    const bool readerListening = Reader().Listening();
     if (readerListening) Arm(pending_.Start(view_.Now(), [this] { MeasureAndShow(); }));
-    Announce(std::string(forms::WaitAnnouncement()), [this] { ReaderAsked(); });
+    Reader().Announce(std::string(forms::WaitAnnouncement()), [this] { ReaderAsked(); });
     if (!readerListening) MeasureAndShow();
 }
 
@@ -42,11 +44,11 @@ void MainWindowRun::WindowClosed() {
     pending_.Cancel();
 }
 
-bool MainWindowRun::ReaderListening() const {
-    return hooks_.ReaderListening ? hooks_.ReaderListening() : view_.PlatformReaderListening();
+ScreenReader& MainWindowRun::Reader() {
+    return hooks_.Reader != nullptr ? *hooks_.Reader : view_.SystemReader();
 }
 
-void MainWindowRun::Arm(std::optional<forms::PendingRun::Time> delay) {
+void MainWindowRun::Arm(std::optional<PendingRun::Time> delay) {
     if (!delay || view_.ArmTimer(*delay)) return;
     // No timer to be had: the run goes on as if the grace had run out.
     Arm(pending_.Expired(view_.Now() + *delay));
@@ -54,19 +56,14 @@ void MainWindowRun::Arm(std::optional<forms::PendingRun::Time> delay) {
 
 void MainWindowRun::MeasureAndShow() {
     const SpeedTestResult result = hooks_.Measure();
-    const std::string rating = ShownRating(result.Rating);
+    const std::string rating = form1::ShownRating(result.Rating);
     view_.SetText(form1::Label3[0], std::to_string(result.Score));
     view_.SetFont(form1::Label1, form1::ResultFont);
     view_.SetText(form1::Label1, rating);
     view_.SetText(form1::Command1, form1::ThankYouCaption);
     // Screen readers speak no label's change: the result is told at once,
     // wherever the focus is.
-    Announce(forms::ResultAnnouncement(result.Score, rating), {});
-}
-
-void MainWindowRun::Announce(const std::string& text, const std::function<void()>& readerAsked) {
-    if (hooks_.Announced) hooks_.Announced(text, readerAsked);
-    view_.Announce(text, readerAsked);
+    Reader().Announce(forms::ResultAnnouncement(result.Score, rating), {});
 }
 
 }  // namespace kavro

@@ -5,21 +5,21 @@
 //
 // Data flow of one run: Start -> the wait caption, painted now -> where a
 // screen reader listens, its grace starts, then the wait is announced (a
-// reader asking at once is counted) -> the view's timer, re-armed as the
-// reader asks -> MeasureAndShow: Measure -> the score, the result font, the
-// rating, "Thank you" -> the result announced. A pending run refuses every
-// second START; closing the window drops it.
+// reader asking at once is counted) -> the view's timer, re-armed each time
+// the reader comes for the wait -> MeasureAndShow: Measure -> the score, the
+// result font, the rating, "Thank you" -> the result announced. A pending
+// run refuses every second START; closing the window drops it.
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "forms/announcements.h"
 #include "forms/form_data.h"
+#include "program/pending_run.h"
 #include "program/program_hooks.h"
+#include "program/screen_reader.h"
 
 namespace kavro {
 
@@ -33,11 +33,8 @@ class MainWindowView {
     // Paints the control at once: the measurement is about to hold the
     // thread.
     virtual void PaintNow(forms::ControlRef control) = 0;
-    // Tells a screen reader `text` (UTF-8); `readerAsked`, where given, is
-    // called when a reader asks about it.
-    virtual void Announce(const std::string& text, std::function<void()> readerAsked) = 0;
-    // Whether a screen reader may be listening; asked of the platform.
-    virtual bool PlatformReaderListening() const = 0;
+    // The system's screen reader, told from this window.
+    virtual ScreenReader& SystemReader() = 0;
     // The view's one single-shot timer: armed again, it fires after the new
     // delay only, and then calls the run's TimerFired. False where no timer
     // could be had.
@@ -58,24 +55,22 @@ class MainWindowRun {
     void Start();
     // The view's timer fired.
     void TimerFired();
-    // A screen reader asked about the window or what it was told: while a
-    // run waits for it, its quiet time starts again.
-    void ReaderAsked();
     // The main window closes: a pending run is dropped, and the other
     // windows answer at once.
     void WindowClosed();
     bool IsPending() const { return pending_.IsPending(); }
 
   private:
-    bool ReaderListening() const;
-    void Arm(std::optional<forms::PendingRun::Time> delay);
-    // Tells the test hook, where there is one, and the screen reader.
-    void Announce(const std::string& text, const std::function<void()>& readerAsked);
+    // The hooks' reader, else the system's.
+    ScreenReader& Reader();
+    // The reader came for the wait: its quiet time starts again.
+    void ReaderAsked();
+    void Arm(std::optional<PendingRun::Time> delay);
     void MeasureAndShow();
 
     MainWindowView& view_;
     const ProgramHooks& hooks_;
-    forms::PendingRun pending_;
+    PendingRun pending_;
 };
 
 }  // namespace kavro

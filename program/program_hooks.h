@@ -1,8 +1,8 @@
 // What the program's windows use from outside themselves: the measurement,
 // the beep, System Info's registry and programs, the message box, the end of
-// the event loop, and what a screen reader is told. One structure for both
-// frontends, which tests fill with stand-ins; an empty hook stands for the
-// system's own.
+// the event loop, and the screen reader. One structure for both frontends,
+// which tests fill with stand-ins; an empty hook stands for the system's
+// own.
 #pragma once
 
 #include <functional>
@@ -11,8 +11,13 @@
 #include "benchmark/speed_test.h"
 #include "forms/announcements.h"
 #include "launcher/launcher_platform.h"
+#include "program/screen_reader.h"
 
 namespace kavro {
+
+// Shows the user a message with a title and an OK button; it may return
+// before the user has dismissed it.
+using MessageShower = std::function<void(const std::string& text, const std::string& title)>;
 
 struct ProgramHooks {
     // The 3-second measurement.
@@ -23,19 +28,15 @@ struct ProgramHooks {
     LauncherPlatform* SysInfoPlatform = nullptr;
     // The System Info message, its text and title; empty: the toolkit's
     // message box, owned by the dialog.
-    std::function<void(const std::string& text, const std::string& title)> ShowMessage{};
+    MessageShower ShowMessage{};
     // Ends the event loop with `status` once EXIT has closed every window;
     // empty: the toolkit's own end.
     std::function<void(int status)> Quit{};
-    // Whether a screen reader may be listening, so that a run gives it its
-    // grace first; empty: ask the platform.
-    std::function<bool()> ReaderListening{};
+    // The screen reader, whole; null: the system's, told from the main
+    // window.
+    ScreenReader* Reader = nullptr;
+    // How long a run waits for a listening reader.
     forms::GraceDurations Grace{};
-    // Told each text as it is sent to a screen reader, with what a reader's
-    // question about it calls (empty where no answer is awaited): a test's
-    // reader can ask at once, as Qt 6.8 reports its announcements.
-    std::function<void(const std::string& text, const std::function<void()>& readerAsked)>
-        Announced{};
 
     // Where System Info looks: the hook's platform, else the system's.
     LauncherPlatform& SysInfoPlatformOrSystem() const {

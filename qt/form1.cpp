@@ -1,6 +1,5 @@
 #include "qt/form1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include "forms/form2.h"
 #include "forms/frm_about.h"
 #include "qt/accessibility.h"
-#include "qt/announcement.h"
 #include "qt/colours.h"
 #include "qt/fonts.h"
 #include "qt/form2.h"
@@ -53,6 +51,7 @@ void Form1::CreateControls() {
     controls_ = kavro::CreateControls(*this, form1::Form);
     const kavro::FormControls& controls = controls_;
     Command1 = controls.Get<QPushButton>(form1::Command1);
+    reader_.SetSource(*Command1);
     Command2 = controls.Get<QPushButton>(form1::Command2);
     Command3 = controls.Get<QPushButton>(form1::Command3);
     Command4 = controls.Get<QPushButton>(form1::Command4);
@@ -94,20 +93,6 @@ void Form1::SetFont(kavro::forms::ControlRef control, const kavro::forms::Font& 
 void Form1::PaintNow(kavro::forms::ControlRef control) {
     controls_.Get<QWidget>(control)->repaint();
 }
-
-void Form1::Announce(const std::string& text, std::function<void()> readerAsked) {
-    // Qt may pass on a reader's question after the window has gone.
-    QPointer<Form1> self(this);
-    std::function<void()> asked;
-    if (readerAsked) {
-        asked = [self, readerAsked = std::move(readerAsked)] {
-            if (self) readerAsked();
-        };
-    }
-    kavro::Announce(*Command1, QString::fromStdString(text), asked);
-}
-
-bool Form1::PlatformReaderListening() const { return QAccessible::isActive(); }
 
 bool Form1::ArmTimer(std::chrono::milliseconds delay) {
     runTimer_.start(static_cast<int>(delay.count()));

@@ -4,7 +4,7 @@
 //
 // A run, from START to the announced result, is the shared MainWindowRun's
 // (program/main_window_run.h); the window is its view: texts, a font, an
-// immediate paint, the announcements and one timer. Nothing else is kept:
+// immediate paint, the screen reader told from START, and one timer. Nothing else is kept:
 // the result lives only in the labels.
 //
 // Form1 owns the windows it opens, but as top-level windows of their own, so
@@ -26,6 +26,7 @@
 #include "program/main_window_run.h"
 #include "program/program_hooks.h"
 #include "qt/form_widgets.h"
+#include "qt/screen_reader.h"
 
 class QLabel;
 class QLineEdit;
@@ -63,13 +64,13 @@ class Form1 : public QWidget, private kavro::MainWindowView {
     void SetText(kavro::forms::ControlRef control, std::string_view utf8) override;
     void SetFont(kavro::forms::ControlRef control, const kavro::forms::Font& font) override;
     void PaintNow(kavro::forms::ControlRef control) override;
-    void Announce(const std::string& text, std::function<void()> readerAsked) override;
-    bool PlatformReaderListening() const override;
+    kavro::ScreenReader& SystemReader() override { return reader_; }
     bool ArmTimer(std::chrono::milliseconds delay) override;
     void StopTimer() override;
     std::chrono::milliseconds Now() const override;
 
     Form1Hooks hooks_;
+    kavro::SystemScreenReader reader_;
     QTimer runTimer_;
     QElapsedTimer clock_;
     kavro::MainWindowRun run_;

@@ -92,13 +92,14 @@ void frmAbout::cmdOK_Click() { done(QDialog::Accepted); }
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::StartSysInfo() {
-    kavro::StartSysInfo(platform_, [this](const std::string& text, const std::string& title) {
-        if (showMessage_) {
-            showMessage_(text, title);
-        } else {
-            ShowMessage(text, title);
-        }
-    });
+    if (kavro::StartSysInfo(platform_)) return;
+    const std::string text(frm_about::SysInfoUnavailableText);
+    const std::string title(frm_about::SysInfoUnavailableTitle);
+    if (showMessage_) {
+        showMessage_(text, title);
+    } else {
+        ShowMessage(text, title);
+    }
 }
 
 void frmAbout::ShowMessage(const std::string& text, const std::string& title) {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "launcher/launcher_platform.h"
-#include "launcher/sys_info_launcher.h"
+#include "program/program_hooks.h"
 
 class QMessageBox;
 class QPushButton;

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Where the Windows program's start-up goes, against a bare Win32 window
-# program, under Wine on a virtual display with openbox:
+# program and against its main window's content alone
+# (timings/content_only_window_win32.cpp: the same window, made by the same
+# code, with none of the program behind it), under Wine on a virtual display
+# with openbox:
 #   - untraced: start to the first window mapped on the X server (median of
-#     ROUNDS, alternating), by timings/first_map from the native build;
+#     ROUNDS, alternating), by timings/first_map from the native build; a
+#     start counts only when its window answers the window manager's ping
+#     and, but for the bare window's, shows its content;
 #   - traced: one run of each with Wine's timestamps, its DLL loads and its
 #     window calls, printed as a timeline of milestones in milliseconds from
 #     the moment the program's image was loaded. Tracing slows every step,
@@ -17,6 +22,7 @@ wine=/usr/lib/wine/wine64
 export WINEPREFIX=${WINEPREFIX:-$windows/wine-prefix}
 kavro=$windows/win32/kavro.exe
 bare=$windows/timings/bare_window.exe
+content=$windows/timings/content_only_window.exe
 source tools/lane_helpers.sh
 work=$(mktemp -d)
 at_lane_exit 'rm -rf "$work"'
@@ -27,18 +33,45 @@ start_openbox
 
 # Once each first, so that neither pays for a cold disk cache or a Wine
 # server that is still starting.
-WINEDEBUG=-all "$native/timings/first_map" "$wine" "$bare" >/dev/null
-WINEDEBUG=-all "$native/timings/first_map" "$wine" "$kavro" >/dev/null
-bare_ms=() kavro_ms=()
+# The milliseconds to the first map of PROGRAM, with first_map's OPTIONS;
+# nothing where the start does not count.
+first_map_ms() {
+    local options=$1 program=$2
+    # shellcheck disable=SC2086 # no option, or one
+    WINEDEBUG=-all "$native/timings/first_map" $options "$wine" "$program" 2>/dev/null |
+        cut -d' ' -f1
+}
+first_map_ms "" "$bare" >/dev/null || true
+first_map_ms --content "$content" >/dev/null || true
+first_map_ms --content "$kavro" >/dev/null || true
+bare_ms=() content_ms=() kavro_ms=()
+uncounted=0
 for _ in $(seq "$rounds"); do
-    bare_ms+=("$(WINEDEBUG=-all "$native/timings/first_map" "$wine" "$bare" | cut -d' ' -f1)")
-    kavro_ms+=("$(WINEDEBUG=-all "$native/timings/first_map" "$wine" "$kavro" | cut -d' ' -f1)")
+    for name in bare content kavro; do
+        case $name in
+            bare) ms=$(first_map_ms "" "$bare" || true) ;;
+            content) ms=$(first_map_ms --content "$content" || true) ;;
+            kavro) ms=$(first_map_ms --content "$kavro" || true) ;;
+        esac
+        if [ -z "$ms" ]; then
+            uncounted=$((uncounted + 1))
+        elif [ "$name" = bare ]; then
+            bare_ms+=("$ms")
+        elif [ "$name" = content ]; then
+            content_ms+=("$ms")
+        else
+            kavro_ms+=("$ms")
+        fi
+    done
 done
 bare_median=$(printf '%s\n' "${bare_ms[@]}" | median)
+content_median=$(printf '%s\n' "${content_ms[@]}" | median)
 kavro_median=$(printf '%s\n' "${kavro_ms[@]}" | median)
 echo "untraced, start to the first window mapped (median of $rounds):"
-awk -v b="$bare_median" -v k="$kavro_median" \
-    'BEGIN {printf "  bare window %.0f ms, kavro.exe %.0f ms, ratio %.2f\n", b, k, k / b}'
+awk -v b="$bare_median" -v c="$content_median" -v k="$kavro_median" \
+    'BEGIN {printf "  bare window %.0f ms, content alone %.0f ms, kavro.exe %.0f ms\n", b, c, k
+            printf "  kavro.exe / bare %.2f, kavro.exe / content %.2f\n", k / b, k / c}'
+[ "$uncounted" -eq 0 ] || echo "  $uncounted starts did not count (no answer, or not painted)"
 
 # One traced run: the milestones of a program whose main window class is
 # CLASS, from Wine's trace on stderr.
@@ -67,5 +100,7 @@ timeline() {
 
 echo "traced, bare window (milliseconds from the image loaded):"
 timeline "$bare" KavroBareWindow
+echo "traced, content alone:"
+timeline "$content" KavroForm1
 echo "traced, kavro.exe:"
 timeline "$kavro" KavroForm1

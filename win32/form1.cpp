@@ -2,7 +2,7 @@
 
 #include "forms/form1.h"
 #include "win32/announcement.h"
-#include "win32/program.h"
+#include "win32/program_services.h"
 #include "win32/wide_text.h"
 
 namespace kavro::win32 {
@@ -14,9 +14,10 @@ namespace {
 constexpr UINT_PTR RunTimerId = 1;
 }  // namespace
 
-Form1::Form1(Program& program) : FormWindow(data::Form, program), run_(*this, program.hooks()) {}
+Form1::Form1(ProgramServices& program)
+    : FormWindow(data::Form, program), reader_(*this), run_(*this, program.hooks()) {}
 
-std::unique_ptr<Form1> Form1::Load(Program& program, std::string& failure) {
+std::unique_ptr<Form1> Form1::Load(ProgramServices& program, std::string& failure) {
     std::unique_ptr<Form1> window(new Form1(program));
     failure = window->Create(L"KavroForm1", nullptr);
     if (!failure.empty()) return nullptr;
@@ -59,14 +60,6 @@ void Form1::PaintNow(forms::ControlRef control) {
     GdiFlush();
 }
 
-void Form1::Announce(const std::string& text, std::function<void()>) {
-    // A reader's questions come as WM_GETOBJECT, to the window or its live
-    // region: HandleMessage passes them on.
-    win32::Announce(Hwnd(), Widen(text));
-}
-
-bool Form1::PlatformReaderListening() const { return ScreenReaderRunning(); }
-
 bool Form1::ArmTimer(std::chrono::milliseconds delay) {
     // Setting the same timer again moves its time.
     return SetTimer(Hwnd(), RunTimerId, static_cast<UINT>(delay.count()), nullptr) != 0;
@@ -81,7 +74,7 @@ std::chrono::milliseconds Form1::Now() const {
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void Form1::Command2_Click() { program_.Exit(); }
+void Form1::Command2_Click() { program_.Exit(0); }
 
 void Form1::Command3_Click() { program_.ShowAbout(); }
 
@@ -120,7 +113,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // A tool asks the window, or its live region, for what it was told.
         case WM_GETOBJECT:
         case ReaderAskedMessage:
-            run_.ReaderAsked();
+            reader_.ReaderAsked();
             break;
         default:
             break;

@@ -1,8 +1,8 @@
 // The main window: START runs a measurement and shows its score and rating;
 // INFO, the graph button and EXIT open the other windows or end the program.
 // A run is the shared MainWindowRun's (program/main_window_run.h); the
-// window is its view: texts, a font, an immediate paint, the announcements
-// and one window timer.
+// window is its view: texts, a font, an immediate paint, the screen reader
+// told from this window, and one window timer.
 #pragma once
 
 #include <chrono>
@@ -13,6 +13,7 @@
 
 #include "program/main_window_run.h"
 #include "win32/form_window.h"
+#include "win32/screen_reader.h"
 
 namespace kavro::win32 {
 
@@ -20,7 +21,7 @@ class Form1 : public FormWindow, private MainWindowView {
   public:
     // Makes the window with its controls and runs Form_Load; null, with
     // `failure` saying what failed, when it cannot be made.
-    static std::unique_ptr<Form1> Load(Program& program, std::string& failure);
+    static std::unique_ptr<Form1> Load(ProgramServices& program, std::string& failure);
     // Shows it centred, with the focus on START.
     void Show(int showCommand);
 
@@ -36,19 +37,19 @@ class Form1 : public FormWindow, private MainWindowView {
     void OnClose(HWND hwnd) override;
 
   private:
-    explicit Form1(Program& program);
+    explicit Form1(ProgramServices& program);
     void FillList();
 
     // The run's view.
     void SetText(forms::ControlRef control, std::string_view utf8) override;
     void SetFont(forms::ControlRef control, const forms::Font& font) override;
     void PaintNow(forms::ControlRef control) override;
-    void Announce(const std::string& text, std::function<void()> readerAsked) override;
-    bool PlatformReaderListening() const override;
+    ScreenReader& SystemReader() override { return reader_; }
     bool ArmTimer(std::chrono::milliseconds delay) override;
     void StopTimer() override;
     std::chrono::milliseconds Now() const override;
 
+    SystemScreenReader reader_;
     MainWindowRun run_;
 };
 

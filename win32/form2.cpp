@@ -4,9 +4,9 @@
 
 namespace kavro::win32 {
 
-Form2::Form2(Program& program) : FormWindow(forms::form2::Form, program) {}
+Form2::Form2(ProgramServices& program) : FormWindow(forms::form2::Form, program) {}
 
-std::unique_ptr<Form2> Form2::Load(Program& program, HWND owner, std::string& failure) {
+std::unique_ptr<Form2> Form2::Load(ProgramServices& program, HWND owner, std::string& failure) {
     std::unique_ptr<Form2> window(new Form2(program));
     failure = window->Create(L"KavroForm2", owner);
     if (!failure.empty()) return nullptr;

@@ -12,7 +12,7 @@ class Form2 : public FormWindow {
   public:
     // `owner` owns the window where its data keeps it off the taskbar; null,
     // with `failure` saying what failed, when it cannot be made.
-    static std::unique_ptr<Form2> Load(Program& program, HWND owner, std::string& failure);
+    static std::unique_ptr<Form2> Load(ProgramServices& program, HWND owner, std::string& failure);
     // Shows it beside the main window, or centred when there is none.
     void Show(HWND mainWindow);
 
@@ -20,7 +20,7 @@ class Form2 : public FormWindow {
     void ControlClicked(forms::ControlRef) override {}
 
   private:
-    explicit Form2(Program& program);
+    explicit Form2(ProgramServices& program);
 };
 
 }  // namespace kavro::win32

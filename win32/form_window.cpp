@@ -8,7 +8,7 @@
 
 #include "win32/control_kinds.h"
 #include "win32/form_layout.h"
-#include "win32/program.h"
+#include "win32/program_services.h"
 #include "win32/system_error.h"
 #include "win32/wide_text.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr UINT AddTooltipsMessage = WM_APP + 4;
 }  // namespace
 
-FormWindow::FormWindow(const forms::Window& data, Program& program)
+FormWindow::FormWindow(const forms::Window& data, ProgramServices& program)
     : program_(program), data_(data), painter_(data) {}
 
 FormWindow::~FormWindow() {

@@ -34,7 +34,7 @@
 
 namespace kavro::win32 {
 
-class Program;
+class ProgramServices;
 
 class FormWindow {
   public:
@@ -61,7 +61,7 @@ class FormWindow {
     bool Handling() const { return handlersRunning_ > 0; }
 
   protected:
-    FormWindow(const forms::Window& data, Program& program);
+    FormWindow(const forms::Window& data, ProgramServices& program);
 
     // Registers the window class `className` once and makes the window,
     // hidden, with its controls; owned by `owner` where the window has no
@@ -80,7 +80,8 @@ class FormWindow {
     // Places the window as its data says: centred, or beside `mainWindow`.
     void PlaceOnLoad(HWND mainWindow);
 
-    Program& program_;
+    // What the window may ask of the program.
+    ProgramServices& program_;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,13 +2,14 @@
 
 #include "forms/frm_about.h"
 #include "launcher/sys_info_launcher.h"
-#include "win32/program.h"
+#include "win32/program_services.h"
 
 namespace kavro::win32 {
 
-FrmAbout::FrmAbout(Program& program) : FormWindow(forms::frm_about::Form, program) {}
+FrmAbout::FrmAbout(ProgramServices& program) : FormWindow(forms::frm_about::Form, program) {}
 
-std::unique_ptr<FrmAbout> FrmAbout::Load(Program& program, HWND owner, std::string& failure) {
+std::unique_ptr<FrmAbout> FrmAbout::Load(ProgramServices& program, HWND owner,
+                                         std::string& failure) {
     std::unique_ptr<FrmAbout> window(new FrmAbout(program));
     failure = window->Create(L"KavroFrmAbout", owner);
     if (!failure.empty()) return nullptr;
@@ -28,12 +29,11 @@ void FrmAbout::Form_Load() { program_.Beep(); }
 void FrmAbout::cmdOK_Click() { Destroy(); }
 
 void FrmAbout::cmdSysInfo_Click() {
-    StartSysInfo(program_.hooks().SysInfoPlatformOrSystem(),
-                 [this](const std::string& text, const std::string& title) {
-                     // Owned by the dialog: it stays open under the message
-                     // and is active again once the message is dismissed.
-                     program_.ShowMessageSoon(Hwnd(), text, title);
-                 });
+    if (StartSysInfo(program_.hooks().SysInfoPlatformOrSystem())) return;
+    // Owned by the dialog: it stays open under the message and is active
+    // again once the message is dismissed.
+    program_.ShowMessageSoon(Hwnd(), std::string(forms::frm_about::SysInfoUnavailableText),
+                             std::string(forms::frm_about::SysInfoUnavailableTitle));
 }
 
 void FrmAbout::ControlClicked(forms::ControlRef control) {

@@ -14,7 +14,8 @@ class FrmAbout : public FormWindow {
   public:
     // Makes the dialog and runs Form_Load (the beep); null, with `failure`
     // saying what failed, when it cannot be made.
-    static std::unique_ptr<FrmAbout> Load(Program& program, HWND owner, std::string& failure);
+    static std::unique_ptr<FrmAbout> Load(ProgramServices& program, HWND owner,
+                                          std::string& failure);
     // Shows it centred, with the focus on OK.
     void Show();
 
@@ -26,7 +27,7 @@ class FrmAbout : public FormWindow {
     void ControlClicked(forms::ControlRef control) override;
 
   private:
-    explicit FrmAbout(Program& program);
+    explicit FrmAbout(ProgramServices& program);
 };
 
 }  // namespace kavro::win32

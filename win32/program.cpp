@@ -201,7 +201,7 @@ void Program::Fail(const std::string& failure) {
 void Program::MainWindowClosed() {
     mainWindowClosed_ = true;
     if (!AnyOpen()) {
-        Exit();
+        Exit(0);
         return;
     }
     ShowWindow(form1_->Hwnd(), SW_HIDE);
@@ -211,7 +211,7 @@ bool Program::AnyOpen() const { return (form1_ && !mainWindowClosed_) || frmAbou
 
 void Program::EndIfNoneOpen() {
     if (ending_ || AnyOpen()) return;
-    Exit();
+    Exit(0);
 }
 
 void Program::WindowDestroyed(FormWindow& window) {

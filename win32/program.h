@@ -5,9 +5,9 @@
 //
 // Data flow: WinMain -> Program::Start (Form1, loaded and shown) -> Run (the
 // message loop) -> the windows' handlers -> ShowAbout / ShowStatistics /
-// Exit; a destroyed window reports back through WindowDestroyed, and the
-// last one ends the loop. A window's object is released (deleted) from the
-// program's own window, once the handlers that closed it have returned.
+// Exit, which the windows reach through ProgramServices alone; a destroyed window reports back
+// through WindowDestroyed, and the last one ends the loop. A window's object is released (deleted)
+// from the program's own window, once the handlers that closed it have returned.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 
 #include "program/program_hooks.h"
 #include "win32/handles.h"
+#include "win32/program_services.h"
 
 namespace kavro::win32 {
 
@@ -33,7 +34,7 @@ class FrmAbout;
 // owned by the dialog, PostQuitMessage.
 using Hooks = ProgramHooks;
 
-class Program {
+class Program final : public ProgramServices {
   public:
     explicit Program(Hooks hooks);
     Program(const Program&) = delete;
@@ -53,28 +54,22 @@ class Program {
     FrmAbout* AboutDialog() const;
     Form2* Statistics() const;
 
-    // Loads the window and shows it, or brings an open one to the front.
-    void ShowAbout();
-    void ShowStatistics();
-    // Closes every window at once and ends the program.
-    void Exit(int exitCode = 0);
+    // What the windows ask of it.
+    void ShowAbout() override;
+    void ShowStatistics() override;
+    void Exit(int exitCode) override;
     // A window could not be opened while the program runs: says what failed
     // on the standard error and ends the program with status 1.
     void Fail(const std::string& failure);
     // The main window was closed while other windows stay open: it is kept,
     // hidden, as their owner until the last of them closes.
-    void MainWindowClosed();
-
-    // Shows a message owned by `owner` once the handler that asks for it has
-    // returned, from the program's own window: a window that can be
-    // destroyed never has the modal message box on its stack. A message
-    // whose owner has gone by then is not shown.
-    void ShowMessageSoon(HWND owner, std::string text, std::string title);
-
-    const Hooks& hooks() const { return hooks_; }
-    // The hooks' answers, the system's own where a hook is empty.
-    void Beep() const;
-    void WindowDestroyed(FormWindow& window);
+    void MainWindowClosed() override;
+    // The message is shown from the program's own window: a window that can
+    // be destroyed never has the modal message box on its stack.
+    void ShowMessageSoon(HWND owner, std::string text, std::string title) override;
+    const Hooks& hooks() const override { return hooks_; }
+    void Beep() const override;
+    void WindowDestroyed(FormWindow& window) override;
 
   private:
     struct PendingMessage {

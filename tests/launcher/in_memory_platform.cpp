@@ -38,13 +38,9 @@ void InMemoryPlatform::CloseKey(RegistryKey key) {
     if (handles_.erase(key) == 1) --openHandles;
 }
 
-bool InMemoryPlatform::IsOrdinaryFile(const std::string& path) {
-    if (realFilesAndPrograms) return realFilesAndPrograms->IsOrdinaryFile(path);
-    return files.contains(path);
-}
+bool InMemoryPlatform::IsOrdinaryFile(const std::string& path) { return files.contains(path); }
 
 bool InMemoryPlatform::IsExecutableFile(const std::string& path) {
-    if (realFilesAndPrograms) return realFilesAndPrograms->IsExecutableFile(path);
     return executables.contains(path);
 }
 
@@ -55,11 +51,7 @@ std::string InMemoryPlatform::Environment(const std::string& name) {
 
 void InMemoryPlatform::StartProgram(const std::string& path,
                                     const std::vector<std::string>& arguments) {
-    if (realFilesAndPrograms) {
-        realFilesAndPrograms->StartProgram(path, arguments);
-    } else if (!startablePrograms.contains(path)) {
-        throw LaunchError("cannot start " + path);
-    }
+    if (!startablePrograms.contains(path)) throw LaunchError("cannot start " + path);
     startedPrograms.push_back(path);
     startedArguments.push_back(arguments);
 }

@@ -1,5 +1,5 @@
-// An in-memory registry, file system and program starter behind the
-// launcher's platform interface. It records what the launcher asked for, so
+// An in-memory registry, file system, environment and program starter
+// behind the launcher's platform interfaces. It records what the launcher asked for, so
 // tests can check which keys were read and what was started.
 #pragma once
 
@@ -21,7 +21,7 @@ struct RegistryValue {
 // A string value as Windows usually stores it, with its terminating 0.
 inline RegistryValue StringValue(const std::string& text) { return {1, text + '\0'}; }
 
-class InMemoryPlatform : public LauncherPlatform {
+class InMemoryPlatform : public LauncherPlatform, public RegistryLookup, public PathLookup {
   public:
     // key path -> value name -> value
     std::map<std::string, std::map<std::string, RegistryValue>> registry;
@@ -30,8 +30,6 @@ class InMemoryPlatform : public LauncherPlatform {
     std::set<std::string> executables;
     std::map<std::string, std::string> environment;
     std::set<std::string> startablePrograms;
-    // When set, files are tested and programs started for real through it.
-    LauncherPlatform* realFilesAndPrograms = nullptr;
 
     std::vector<std::string> openedKeys;
     std::vector<std::uint32_t> requestedRights;
@@ -39,7 +37,8 @@ class InMemoryPlatform : public LauncherPlatform {
     std::vector<std::vector<std::string>> startedArguments;
     int openHandles = 0;
 
-    bool HasRegistry() override { return hasRegistry; }
+    RegistryLookup* Registry() override { return hasRegistry ? this : nullptr; }
+    PathLookup* Path() override { return this; }
     long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
                  RegistryKey& key) override;
     long QueryValue(RegistryKey key, const std::string& name, std::uint32_t& type,

@@ -64,15 +64,13 @@ class PosixStart : public ::testing::Test {
 
     // Presses System Info on desktop `desktop`, with PATH holding a relative
     // entry, an empty one and the tools' folder, on an X display unless
-    // `display` says otherwise. Returns the messages shown.
+    // `display` says otherwise. Returns the messages the dialog shows for it.
     int PressSystemInfo(const char* desktop, std::optional<std::string> display = ":0") {
         const ScopedEnvironment desktopName(
             "XDG_CURRENT_DESKTOP", desktop ? std::optional<std::string>(desktop) : std::nullopt);
         const ScopedEnvironment x11("DISPLAY", display);
         const ScopedEnvironment path("PATH", "bin::" + tools_.string());
-        int messages = 0;
-        StartSysInfo(SystemPlatform(), [&](const std::string&, const std::string&) { ++messages; });
-        return messages;
+        return StartSysInfo(SystemPlatform()) ? 0 : 1;
     }
 
     fs::path folder_;
@@ -147,19 +145,18 @@ TEST_F(PosixStart, TheStartedToolWritesNowhereIntoOurOutput) {
               (std::vector<std::string>{"started", tool.string(), "/dev/null", "/dev/null"}));
 }
 
-TEST_F(PosixStart, TheFileTestsAcceptOrdinaryFilesOnly) {
+// Without a registry, the tool is looked up in PATH: the executable test
+// takes only an ordinary file this user may run.
+TEST_F(PosixStart, TheToolIsLookedUpInPathWithAnExecutableTest) {
+    EXPECT_EQ(SystemPlatform().Registry(), nullptr);
+    ASSERT_NE(SystemPlatform().Path(), nullptr);
+    PathLookup& system = *SystemPlatform().Path();
     std::ofstream(folder_ / "tool") << "x";
-    std::ofstream(folder_ / ".hidden") << "x";
-    LauncherPlatform& system = SystemPlatform();
-    EXPECT_TRUE(system.IsOrdinaryFile((folder_ / "tool").string()));
-    EXPECT_FALSE(system.IsOrdinaryFile((folder_ / ".hidden").string()));
-    EXPECT_FALSE(system.IsOrdinaryFile(folder_.string()));
-    EXPECT_FALSE(system.IsOrdinaryFile((folder_ / "missing").string()));
-    EXPECT_FALSE(system.IsOrdinaryFile(""));
-
     EXPECT_FALSE(system.IsExecutableFile((folder_ / "tool").string())) << "no execute bit";
     EXPECT_TRUE(system.IsExecutableFile(Install("tool").string()));
     EXPECT_FALSE(system.IsExecutableFile(tools_.string())) << "a folder";
+    EXPECT_FALSE(system.IsExecutableFile((folder_ / "missing").string()));
+    EXPECT_FALSE(system.IsExecutableFile(""));
 }
 
 }  // namespace

@@ -41,22 +41,15 @@ TEST_P(StartSysInfoShapes, StartsTheToolOrShowsTheOneMessage) {
         platform.files.insert(program);
         platform.startablePrograms.insert(program);
     }
-    std::vector<std::pair<std::string, std::string>> messages;
-
     ::testing::internal::CaptureStderr();
-    StartSysInfo(platform, [&](const std::string& text, const std::string& title) {
-        messages.emplace_back(text, title);
-    });
+    const bool started = StartSysInfo(platform);
     const std::string reasons = ::testing::internal::GetCapturedStderr();
 
+    EXPECT_EQ(started, shape.expectedStart.has_value());
     if (shape.expectedStart) {
         EXPECT_EQ(platform.startedPrograms, std::vector<std::string>{*shape.expectedStart});
-        EXPECT_TRUE(messages.empty());
     } else {
         EXPECT_TRUE(platform.startedPrograms.empty());
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].first, "System Information Is Unavailable At This Time");
-        EXPECT_EQ(messages[0].second, "KAVRO");
     }
     // A failed start says why, for whoever debugs, in one line.
     if (shape.name == std::string("PathNamesAMissingFile")) {
@@ -237,20 +230,15 @@ TEST_P(StartSysInfoDesktops, StartsTheFirstInstalledToolOrShowsTheMessage) {
         platform.executables.insert(program);
         if (!desktop.startFails) platform.startablePrograms.insert(program);
     }
-    int messages = 0;
-    StartSysInfo(platform, [&](const std::string& text, const std::string&) {
-        EXPECT_EQ(text, "System Information Is Unavailable At This Time");
-        ++messages;
-    });
+    const bool started = StartSysInfo(platform);
 
+    EXPECT_EQ(started, desktop.expectedStart.has_value());
     if (desktop.expectedStart) {
         EXPECT_EQ(platform.startedPrograms, std::vector<std::string>{*desktop.expectedStart});
         ASSERT_EQ(platform.startedArguments.size(), 1u);
         EXPECT_EQ(platform.startedArguments[0], desktop.expectedArguments);
-        EXPECT_EQ(messages, 0);
     } else {
         EXPECT_TRUE(platform.startedPrograms.empty());
-        EXPECT_EQ(messages, 1);
     }
     EXPECT_TRUE(platform.openedKeys.empty()) << "no registry to read";
 }

@@ -86,8 +86,8 @@ DWORD StoredSize(const char* keyPath, const char* name) {
     return size;
 }
 
-// The system's own registry, files and program start, remembering each
-// program it started: whether a launch started anything is known when it
+// The system's own registry and program start, remembering each program it
+// started: whether a launch started anything is known when it
 // returns, with no wait for a mark that should never appear.
 class RecordingPlatform final : public LauncherPlatform {
   public:
@@ -95,21 +95,8 @@ class RecordingPlatform final : public LauncherPlatform {
 
     std::vector<std::string> started;
 
-    bool HasRegistry() override { return system_.HasRegistry(); }
-    long OpenKey(std::uint32_t root, const std::string& path, std::uint32_t rights,
-                 RegistryKey& key) override {
-        return system_.OpenKey(root, path, rights, key);
-    }
-    long QueryValue(RegistryKey key, const std::string& name, std::uint32_t& type,
-                    unsigned char* buffer, std::uint32_t& size) override {
-        return system_.QueryValue(key, name, type, buffer, size);
-    }
-    void CloseKey(RegistryKey key) override { system_.CloseKey(key); }
-    bool IsOrdinaryFile(const std::string& path) override { return system_.IsOrdinaryFile(path); }
-    bool IsExecutableFile(const std::string& path) override {
-        return system_.IsExecutableFile(path);
-    }
-    std::string Environment(const std::string& name) override { return system_.Environment(name); }
+    RegistryLookup* Registry() override { return system_.Registry(); }
+    PathLookup* Path() override { return system_.Path(); }
     // A start the system refuses throws, and started nothing.
     void StartProgram(const std::string& path, const std::vector<std::string>& arguments) override {
         system_.StartProgram(path, arguments);
@@ -165,15 +152,10 @@ class WindowsRegistry : public ::testing::Test {
     // The last launch started no program, and no tool has left its mark.
     bool NothingStarts() { return platform_.started.empty() && !fs::exists(mark_); }
 
+    // Presses System Info: the messages the dialog shows for it.
     int Launch() {
         platform_.started.clear();
-        int messages = 0;
-        StartSysInfo(platform_, [&](const std::string& text, const std::string& title) {
-            EXPECT_EQ(text, "System Information Is Unavailable At This Time");
-            EXPECT_EQ(title, "KAVRO");
-            ++messages;
-        });
-        return messages;
+        return StartSysInfo(platform_) ? 0 : 1;
     }
 
     RecordingPlatform platform_{SystemPlatform()};
@@ -284,14 +266,15 @@ TEST_F(WindowsRegistry, PathOfTypeNumberShowsTheMessage) {
     const DWORD number = 42;
     WriteValue(SysInfoPathKey, SysInfoPathValue, REG_DWORD, &number, sizeof(number));
     std::string KeyVal;
-    EXPECT_TRUE(GetKeyValue(SystemPlatform(), HKEY_LOCAL_MACHINE_Root, SysInfoPathKey,
+    EXPECT_TRUE(GetKeyValue(*SystemPlatform().Registry(), HKEY_LOCAL_MACHINE_Root, SysInfoPathKey,
                             SysInfoPathValue, KeyVal));
     EXPECT_EQ(KeyVal, "42");
     EXPECT_EQ(Launch(), 1);
 }
 
 TEST_F(WindowsRegistry, TheFileTestRefusesFoldersAndHiddenFiles) {
-    LauncherPlatform& system = SystemPlatform();
+    ASSERT_NE(SystemPlatform().Registry(), nullptr);
+    RegistryLookup& system = *SystemPlatform().Registry();
     EXPECT_TRUE(system.IsOrdinaryFile(Utf8(tool_)));
     EXPECT_FALSE(system.IsOrdinaryFile(Utf8(folder_)));
     const fs::path hidden = folder_ / "hidden.exe";

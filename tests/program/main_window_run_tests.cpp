@@ -1,7 +1,7 @@
 // The main window's run against a view that records what the run asks of
-// it, on a clock the test moves: the order of a run's steps, the screen
-// reader's grace over the view's one timer, and what closing the window
-// does to a pending run.
+// it and of the view's screen reader, on a clock the test moves: the order
+// of a run's steps, the screen reader's grace over the view's one timer,
+// and what closing the window does to a pending run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +13,26 @@
 
 #include "forms/form1.h"
 #include "program/main_window_run.h"
+#include "recording_reader.h"
 
 namespace kavro {
 namespace {
 
 namespace form1 = forms::form1;
 using std::chrono::milliseconds;
+
+// The view's system reader, its texts among the view's steps.
+class StepReader : public testing::RecordingReader {
+  public:
+    explicit StepReader(std::vector<std::string>& steps) : steps_(steps) {}
+    void Announce(const std::string& text, std::function<void()> readerAsked) override {
+        steps_.push_back("announce " + text);
+        RecordingReader::Announce(text, std::move(readerAsked));
+    }
+
+  private:
+    std::vector<std::string>& steps_;
+};
 
 class RecordingView : public MainWindowView {
   public:
@@ -32,14 +46,7 @@ class RecordingView : public MainWindowView {
     void PaintNow(forms::ControlRef control) override {
         steps.push_back("paint " + std::string(form1::Form.controls[control.index].name));
     }
-    void Announce(const std::string& text, std::function<void()> readerAsked) override {
-        steps.push_back("announce " + text);
-        if (!readerAsked) return;
-        lastReaderAsked = std::move(readerAsked);
-        // As Qt 6.8 reports its announcements: the reader asks at once.
-        if (readerAsksWhileTold) lastReaderAsked();
-    }
-    bool PlatformReaderListening() const override { return readerListening; }
+    ScreenReader& SystemReader() override { return reader; }
     bool ArmTimer(milliseconds delay) override {
         if (!timerAvailable) return false;
         armedFor = delay;
@@ -49,15 +56,13 @@ class RecordingView : public MainWindowView {
     milliseconds Now() const override { return now; }
 
     std::vector<std::string> steps;
-    std::function<void()> lastReaderAsked;
-    bool readerListening = false;
-    bool readerAsksWhileTold = false;
+    StepReader reader{steps};
     bool timerAvailable = true;
     std::optional<milliseconds> armedFor;
     milliseconds now{10'000};
 };
 
-class MainWindowRunTest : public testing::Test {
+class MainWindowRunTest : public ::testing::Test {
   protected:
     MainWindowRunTest() {
         hooks.Measure = [this] {
@@ -99,7 +104,7 @@ TEST_F(MainWindowRunTest, WithoutAReaderTheRunGoesStepByStepAtOnce) {
 }
 
 TEST_F(MainWindowRunTest, AListeningReadersQuietEndsTheGraceAndASecondStartIsRefused) {
-    view.readerListening = true;
+    view.reader.listening = true;
     run.Start();
     EXPECT_EQ(view.armedFor, milliseconds(2000));
     EXPECT_EQ(measurements, 0);
@@ -107,7 +112,7 @@ TEST_F(MainWindowRunTest, AListeningReadersQuietEndsTheGraceAndASecondStartIsRef
     EXPECT_EQ(std::count(view.steps.begin(), view.steps.end(), "paint Command1"), 1)
         << "a second START during the grace was not refused";
     view.now += milliseconds(100);
-    view.lastReaderAsked();
+    view.reader.lastReaderAsked();
     EXPECT_EQ(view.armedFor, milliseconds(300));
     FireTimer();
     EXPECT_EQ(measurements, 1);
@@ -115,14 +120,14 @@ TEST_F(MainWindowRunTest, AListeningReadersQuietEndsTheGraceAndASecondStartIsRef
 }
 
 TEST_F(MainWindowRunTest, AReaderAskingAsItIsToldIsCounted) {
-    view.readerListening = true;
-    view.readerAsksWhileTold = true;
+    view.reader.listening = true;
+    view.reader.asksWhileTold = true;
     run.Start();
     EXPECT_EQ(view.armedFor, milliseconds(300)) << "the grace waited as if no reader had come";
 }
 
 TEST_F(MainWindowRunTest, ClosingTheWindowDropsAPendingRun) {
-    view.readerListening = true;
+    view.reader.listening = true;
     run.Start();
     run.WindowClosed();
     EXPECT_FALSE(view.armedFor.has_value()) << "the timer was left running";
@@ -132,17 +137,21 @@ TEST_F(MainWindowRunTest, ClosingTheWindowDropsAPendingRun) {
 }
 
 TEST_F(MainWindowRunTest, WithoutATimerTheRunGoesOnAtOnce) {
-    view.readerListening = true;
+    view.reader.listening = true;
     view.timerAvailable = false;
     run.Start();
     EXPECT_EQ(measurements, 1);
 }
 
-TEST_F(MainWindowRunTest, TheHookDecidesWhetherAReaderListensWhereTheTestGivesOne) {
-    view.readerListening = true;
-    hooks.ReaderListening = [] { return false; };
+TEST_F(MainWindowRunTest, TheHooksReaderStandsInForTheSystemsWhole) {
+    view.reader.listening = true;
+    testing::RecordingReader own;
+    hooks.Reader = &own;
     run.Start();
-    EXPECT_EQ(measurements, 1);
+    EXPECT_EQ(measurements, 1) << "the system's reader was asked whether it listens";
+    EXPECT_EQ(own.told, (std::vector<std::string>{"Wait 3 seconds...",
+                                                  "Score 87123, \u00B1 above Pentium 450"}));
+    EXPECT_TRUE(view.reader.told.empty()) << "the system's reader was told too";
 }
 
 TEST_F(MainWindowRunTest, LoadShowsTheWelcomeAndTheVersion) {

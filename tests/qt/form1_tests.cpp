@@ -16,6 +16,7 @@
 #include "qt/form1.h"
 #include "qt/form_widgets.h"
 #include "qt/look.h"
+#include "recording_reader.h"
 #include "support/window_testing.h"
 #include "version/version.h"
 
@@ -364,12 +365,14 @@ TEST_F(Form1Run, ResultLabelsExposeTheirCurrentTextToAssistiveTools) {
 // running; meanwhile START is refused, whatever presses it.
 TEST(Form1RunForAReader, APendingRunRefusesEverySecondStart) {
     int measurements = 0;
+    kavro::testing::RecordingReader reader;
+    reader.listening = true;
     Form1 form(Form1Hooks{.Measure =
                               [&] {
                                   ++measurements;
                                   return SpeedTestResult{45'000, 45, "Pentium 300"};
                               },
-                          .ReaderListening = [] { return true; },
+                          .Reader = &reader,
                           // Long enough for the presses below on a busy machine.
                           .Grace = {.quiet = std::chrono::milliseconds(3000),
                                     .noReader = std::chrono::milliseconds(3000),

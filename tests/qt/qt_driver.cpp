@@ -88,7 +88,7 @@ class QtDriver : public FrontendDriver {
         };
         hooks.Beep = [this] { ++beeps_; };
         hooks.SysInfoPlatform = &noTool_;
-        HookReader(hooks, reader, announcements_);
+        HookReader(hooks, reader, reader_);
         form_ = std::make_unique<Form1>(std::move(hooks));
     }
 
@@ -184,7 +184,7 @@ class QtDriver : public FrontendDriver {
     // Qt places in device-independent pixels: 96 to the inch.
     int Dpi() override { return 96; }
 
-    std::vector<std::string> Announcements() override { return announcements_; }
+    std::vector<std::string> Announcements() override { return reader_.told; }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds atMost) override {
         const bool held = QTest::qWaitFor(done, static_cast<int>(atMost.count()));
@@ -252,7 +252,7 @@ class QtDriver : public FrontendDriver {
     kavro::testing::InMemoryPlatform noTool_;
     SpeedTestResult measurement_{16'012, 16, "Pentium 100"};
     std::function<void()> duringMeasurement_;
-    std::vector<std::string> announcements_;
+    kavro::testing::RecordingReader reader_;
     int beeps_ = 0;
     bool ended_ = false;
 };

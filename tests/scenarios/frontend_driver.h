@@ -18,6 +18,7 @@
 #include "forms/form_data.h"
 #include "forms/placement.h"
 #include "program/program_hooks.h"
+#include "recording_reader.h"
 
 namespace kavro::scenarios {
 
@@ -35,18 +36,15 @@ struct ListeningReader {
     forms::GraceDurations grace;
 };
 
-// The hooks' screen reader: the scenario's where it has one, none whatever
-// the machine says where it has not; every announcement is kept in `told`.
+// The hooks' screen reader, `standIn`: the scenario's where it has one,
+// none whatever the machine says where it has not; every announcement is
+// kept in its `told`.
 inline void HookReader(ProgramHooks& hooks, const std::optional<ListeningReader>& reader,
-                       std::vector<std::string>& told) {
-    const bool listening = reader.has_value();
-    hooks.ReaderListening = [listening] { return listening; };
+                       testing::RecordingReader& standIn) {
+    standIn.listening = reader.has_value();
+    standIn.asksWhileTold = true;
     if (reader) hooks.Grace = reader->grace;
-    hooks.Announced = [&told, listening](const std::string& text,
-                                         const std::function<void()>& readerAsked) {
-        told.push_back(text);
-        if (listening && readerAsked) readerAsked();
-    };
+    hooks.Reader = &standIn;
 }
 
 class FrontendDriver {

@@ -44,7 +44,7 @@ class Win32Driver : public FrontendDriver {
             message_ = Message{text, title};
         };
         hooks.Quit = [this](int) { ended_ = true; };
-        HookReader(hooks, reader, announcements_);
+        HookReader(hooks, reader, reader_);
         program_ = std::make_unique<win32::Program>(std::move(hooks));
     }
 
@@ -178,7 +178,7 @@ class Win32Driver : public FrontendDriver {
     }
     int Dpi() override { return static_cast<int>(GetDpiForWindow(program_->MainWindow()->Hwnd())); }
 
-    std::vector<std::string> Announcements() override { return announcements_; }
+    std::vector<std::string> Announcements() override { return reader_.told; }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds atMost) override {
         const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(atMost.count());
@@ -244,7 +244,7 @@ class Win32Driver : public FrontendDriver {
     SpeedTestResult measurement_{16'012, 16, "Pentium 100"};
     std::function<void()> duringMeasurement_;
     std::optional<Message> message_;
-    std::vector<std::string> announcements_;
+    kavro::testing::RecordingReader reader_;
     int beeps_ = 0;
     bool ended_ = false;
 };

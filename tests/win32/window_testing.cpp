@@ -26,11 +26,9 @@ void ProgramTest::SetUp() {
         messages.push_back({Widen(text), Widen(title)});
     };
     hooks.Quit = [this](int) { ++quits; };
-    hooks.ReaderListening = [this] { return readerListening; };
+    reader.listening = readerListening;
+    hooks.Reader = &reader;
     hooks.Grace = grace;
-    hooks.Announced = [this](const std::string& text, const std::function<void()>&) {
-        announced.push_back(text);
-    };
     program = std::make_unique<Program>(std::move(hooks));
     ASSERT_EQ(program->Start(SW_SHOWNORMAL), "") << "the main window could not be made";
     Pump();

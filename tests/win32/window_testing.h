@@ -1,7 +1,8 @@
 // A program with every hook replaced: a measurement that returns at once
-// with a chosen score, a counted beep, an in-memory registry and a recorded
-// message box and end of the loop; and the means to drive its windows as the
-// message loop would. WindowTest adds the program's windows themselves.
+// with a chosen score, a counted beep, an in-memory registry, a recorded
+// message box and end of the loop, and a screen reader of the test's; and
+// the means to drive its windows as the message loop would. WindowTest adds
+// the program's windows themselves.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "in_memory_platform.h"
+#include "recording_reader.h"
 #include "win32/form1.h"
 #include "win32/form2.h"
 #include "win32/form_window.h"
@@ -56,8 +58,9 @@ class ProgramTest : public ::testing::Test {
     // before SetUp.
     bool readerListening = false;
     forms::GraceDurations grace{};
-    // What the program told a screen reader.
-    std::vector<std::string> announced;
+    // The screen reader, and what the program told it.
+    kavro::testing::RecordingReader reader;
+    const std::vector<std::string>& announced = reader.told;
     std::unique_ptr<Program> program;
 };
 
