@@ -79,12 +79,20 @@ pids+=($!)
 require "speech-dispatcher starts" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 progress "speech-dispatcher is up"
 
+# orca looks for other orcas by name among all of this user's processes on
+# the machine: it refuses to start beside one, and --replace kills them all,
+# a developer's own screen reader or another lane's orca among them. This
+# session holds no other, so its orca is told of none (a pgrep of its own
+# that finds nothing).
+mkdir -p "$work/bin"
+printf '#!/bin/sh\n# This session runs no other orca.\nexit 1\n' >"$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
 # orca writes its debug log line by line only to a terminal: it gets one,
 # and script copies what it writes to the log as it comes.
 orca_log=$work/orca.log
 : >"$orca_log"
-script --quiet --flush --command \
-    "orca --replace --user-prefs $work/orca --debug-file=/dev/stdout" "$orca_log" \
+PATH=$work/bin:$PATH script --quiet --flush --command \
+    "orca --user-prefs $work/orca --debug-file=/dev/stdout" "$orca_log" \
     >/dev/null 2>&1 </dev/null &
 pids+=($!)
 require "orca starts, and says so" grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log"
