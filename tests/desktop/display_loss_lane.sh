@@ -98,13 +98,13 @@ main_window_up() {
         wayland) drive shows KAVRO "push button" START ;;
     esac
 }
-press() {  # press START|INFO
+press() {  # press START|"Thank you"|INFO (the START button after a run)
     local main
     case "$display" in
         x11)
             main=$(window KAVRO)
             case "$1" in
-                START) xdotool mousemove --window "$main" 88 56 click 1 ;;
+                START | "Thank you") xdotool mousemove --window "$main" 88 56 click 1 ;;
                 INFO) xdotool mousemove --window "$main" 52 88 click 1 ;;
             esac
             ;;
@@ -155,8 +155,17 @@ lose_display() {
             eventually measuring || echo "no measurement started"
             ;;
         grace)
-            press START
-            drive shows KAVRO "push button" "Wait 3 seconds..." || echo "START showed no wait"
+            # The wait is seen only in the grace (the measurement then holds
+            # the program), which a busy machine may let pass unseen: START
+            # is pressed again once that run has thanked the user.
+            local try caption=START
+            for try in 1 2 3 4 5; do
+                press "$caption"
+                LANE_PATIENCE=10 drive shows KAVRO "push button" "Wait 3 seconds..." && break
+                [ "$try" -eq 5 ] && echo "START showed no wait, 5 times"
+                drive shows KAVRO "push button" "Thank you" || true
+                caption="Thank you"
+            done
             ;;
         message)
             press INFO
