@@ -38,6 +38,10 @@ native_packages=(
     # compare screenshots, and the accessibility bus that presses buttons
     weston sway grim xwayland x11-xserver-utils x11-utils imagemagick dbus at-spi2-core
     python3-pyatspi
+    # The desktop entry, metainfo and software-centre catalogue, checked
+    # with each release's own validators (AppStream 1.0 on Debian 13, 0.16
+    # on Debian 12 read the metainfo differently)
+    desktop-file-utils appstream appstream-compose
 )
 
 test_packages=(
@@ -50,8 +54,8 @@ test_packages=(
     g++-aarch64-linux-gnu qemu-user
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-dev clang-tidy clang-format cppcheck
-    # Packaging: the validators, the Debian package tools and lintian
-    desktop-file-utils appstream appstream-compose dpkg-dev file lintian
+    # Packaging: the Debian package tools and lintian
+    dpkg-dev file lintian
     # The desktop lanes: a virtual display, two window managers (one with a
     # panel and its taskbar, and the session bus its settings need), tools
     # that read and drive windows through X11, and a system information tool
