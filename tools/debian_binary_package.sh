@@ -80,7 +80,12 @@ exec chroot "$FRESH_ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
 set -euo pipefail
 apt-get update -q >/dev/null
 apt-get build-dep -y -q --no-install-recommends "/build/$dsc" >/dev/null
-useradd --create-home builder
+# The build user, written in as sbuild writes its own: Debian 13 roots of
+# this kind have no useradd.
+echo "builder:x:1000:1000::/home/builder:/bin/sh" >>/etc/passwd
+echo "builder:x:1000:" >>/etc/group
+mkdir -p /home/builder
+chown builder:builder /home/builder
 chown -R builder /build
 cd /build
 runuser -u builder -- dpkg-source --extract "$dsc" tree >/dev/null

@@ -58,17 +58,26 @@ check "lintian accepts the binary packages" lintian_clean "$changes"
 took
 
 dpkg-deb --extract "$deb" "$out/installed"
-# Debian's C library starts every program with objects that carry no
-# control-flow protection mark (Debian 12 and 13 alike), so no program
-# linked on Debian carries it: the compiler calls are checked for it below.
+# Debian's C library starts every program with objects that carry neither
+# x86's control-flow protection mark nor ARM's branch protection mark
+# (Debian 12 and 13 alike), so no program linked on Debian carries them:
+# hardening-check is not asked for them (Debian 13's asks for both on every
+# architecture), and the compiler calls are checked for the flag instead.
+unmarked=(--nocfprotection)
+if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    unmarked+=(--nobranchprotection)
+fi
 check "hardening-check: PIE, stack protector, fortified functions, RELRO, immediate binding" \
-    hardening-check --nocfprotection "$out/installed/usr/bin/kavro"
-compiles_unprotected() {
-    grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log" |
-        grep -Ev -- '-fstack-clash-protection .*-fcf-protection|-fcf-protection .*-fstack-clash-protection'
-}
+    hardening-check "${unmarked[@]}" "$out/installed/usr/bin/kavro"
+case "$(dpkg --print-architecture)" in
+    arm64) protection=-mbranch-protection=standard ;;
+    *) protection=-fcf-protection ;;
+esac
+compiler_calls() { grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log"; }
 every_compile_protected() {
-    grep -qE '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log" && ! compiles_unprotected
+    compiler_calls >/dev/null &&
+        ! compiler_calls | grep -qv -- -fstack-clash-protection &&
+        ! compiler_calls | grep -qv -- "$protection"
 }
 check "every compiler call has stack-clash and control-flow protection" every_compile_protected
 check "blhc finds every compiler and linker call with Debian's flags" \
