@@ -8,6 +8,10 @@
 #                   lanes under Xvfb (openbox; xfwm4 with tint2; KWin), the
 #                   Wayland lane (weston; sway) and the accessibility lane
 #                   (orca on a private AT-SPI bus)
+#   Debian packages the source package, its binary packages built in a
+#                   fresh root with only the Build-Depends, and Debian's
+#                   checks: lintian, hardening-check, blhc, autopkgtest,
+#                   piuparts (KAVRO_DEBIAN_BINARY=0: the source package only)
 #   other release   the native suite built in a root of the other Debian
 #                   release (Debian 12 and 13 each test the other)
 #   64-bit ARM      the parts without a toolkit, hardened as released,
@@ -43,6 +47,9 @@ ctest --preset asan -j "$jobs"
 
 lane "native"
 ctest --preset release -j "$jobs"
+
+lane "Debian packages, built and checked as Debian does"
+tools/debian_package_lane.sh build/debian
 
 lane "the other Debian release, in a root of its own"
 tools/other_release_lane.sh

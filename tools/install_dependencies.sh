@@ -38,6 +38,10 @@ native_packages=(
     # compare screenshots, and the accessibility bus that presses buttons
     weston sway grim xwayland x11-xserver-utils x11-utils imagemagick dbus at-spi2-core
     python3-pyatspi
+    # The desktop entry, metainfo and software-centre catalogue, checked
+    # with each release's own validators (AppStream 1.0 on Debian 13, 0.16
+    # on Debian 12 read the metainfo differently)
+    desktop-file-utils appstream appstream-compose
 )
 
 test_packages=(
@@ -51,8 +55,10 @@ test_packages=(
     g++-aarch64-linux-gnu qemu-user
     # The reliability lane: clang and libFuzzer, and the static checks
     clang libclang-rt-dev clang-tidy clang-format cppcheck
-    # Packaging: the validators, the Debian package tools and lintian
-    desktop-file-utils appstream appstream-compose dpkg-dev file lintian
+    # Packaging: the Debian source package, built in a fresh root, and
+    # Debian's checks of it: lintian, hardening-check (devscripts), blhc,
+    # autopkgtest and piuparts
+    dpkg-dev file lintian devscripts blhc autopkgtest piuparts
     # The desktop lanes: a virtual display, two window managers (one with a
     # panel and its taskbar, and the session bus its settings need), tools
     # that read and drive windows through X11, and a system information tool
@@ -81,23 +87,34 @@ case "${1:-}" in
         ;;
 esac
 
+# sbuild's unshare mode maps root's build user to a range of subordinate
+# ids, which a new system does not give root.
+subordinate_ids() {
+    local file
+    for file in /etc/subuid /etc/subgid; do
+        grep -q '^root:' "$file" 2>/dev/null || echo 'root:100000:65536' | "${sudo[@]}" tee -a "$file" >/dev/null
+    done
+}
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-if [ "$(id -u)" -ne 0 ]; then
+if [ "$(id -u)" -ne 0 ] && { [ ${#missing[@]} -ne 0 ] || [ "$1" = test ]; }; then
     if ! command -v sudo >/dev/null; then
         echo "Installing packages needs root: run this as root, or install sudo." >&2
         exit 1
     fi
     sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+[ "$1" != test ] || subordinate_ids

@@ -4,8 +4,9 @@
 # modification time of its own; they are built one after the other, the
 # second (where libfaketime is installed) with its clock a year and a day
 # ahead, neither with SOURCE_DATE_EPOCH in its environment, and packaged by
-# cpack. Each FILE, relative to the build folder (a shell pattern where the
-# name holds the architecture), must then be the same byte for byte.
+# cpack where the build makes packages with it (the Windows build). Each
+# FILE, relative to the build folder (a shell pattern where the name holds
+# the architecture), must then be the same byte for byte.
 #   reproducible_build.sh SOURCE_DIR WORK_DIR PRESET FILE...
 # Set KAVRO_REPRODUCIBLE_CHECK=1 to run it: it builds the preset twice.
 set -euo pipefail
@@ -37,7 +38,7 @@ build() {  # build COPY [COMMAND PREFIX...]
         "$@" cmake --preset "$preset" -DBUILD_TESTING=OFF &&
         "$@" cmake --build "build/$preset" &&
         cd "build/$preset" &&
-        "$@" cpack -C Release) >"$work_dir/build.log" 2>&1; then
+        { [ ! -e CPackConfig.cmake ] || "$@" cpack -C Release; }) >"$work_dir/build.log" 2>&1; then
         tail -n 20 "$work_dir/build.log"
         echo "FAIL: the build in $copy failed"
         exit 1
