@@ -13,6 +13,7 @@
 #include "qt/title_bar.h"
 #include "qt/warm_up.h"
 #include "qt/window_placement.h"
+#include "qt/windows_on_screens.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     // The desktop matches the windows to the installed entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
     kavro::DeclineSessionRestore(app);
+    kavro::KeepWindowsOnScreens(app);
     kavro::ApplyProgramLook();
     warmUp.ListFaces();
     kavro::DrawTitleBars(
