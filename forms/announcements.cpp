@@ -59,6 +59,7 @@ void ReaderGrace::Start(Time now) {
     start_ = now;
     asked_ = false;
     lastAsked_ = now;
+    gone_ = false;
 }
 
 void ReaderGrace::ReaderAsked(Time now) {
@@ -67,9 +68,16 @@ void ReaderGrace::ReaderAsked(Time now) {
     lastAsked_ = std::max(lastAsked_, now);
 }
 
+void ReaderGrace::ReaderGone(Time now) {
+    if (gone_) return;
+    gone_ = true;
+    goneAt_ = std::max(start_, now);
+}
+
 ReaderGrace::Time ReaderGrace::Deadline() const {
     const Time quietEnd = asked_ ? lastAsked_ + durations_.quiet : start_ + durations_.noReader;
-    return std::min(quietEnd, start_ + durations_.longest);
+    const Time end = std::min(quietEnd, start_ + durations_.longest);
+    return gone_ ? std::min(end, goneAt_) : end;
 }
 
 PendingRun::Time PendingRun::Left(Time now) const {
@@ -85,6 +93,12 @@ PendingRun::Time PendingRun::Start(Time now, std::function<void()> run) {
 std::optional<PendingRun::Time> PendingRun::ReaderAsked(Time now) {
     if (!IsPending()) return std::nullopt;
     grace_.ReaderAsked(now);
+    return Left(now);
+}
+
+std::optional<PendingRun::Time> PendingRun::ReaderGone(Time now) {
+    if (!IsPending()) return std::nullopt;
+    grace_.ReaderGone(now);
     return Left(now);
 }
 

@@ -57,6 +57,9 @@ class ReaderGrace {
 
     void Start(Time now);
     void ReaderAsked(Time now);
+    // No reader can ask any more (the accessibility bus has gone): the grace
+    // is over now.
+    void ReaderGone(Time now);
 
     Time Deadline() const;
     bool IsOver(Time now) const { return now >= Deadline(); }
@@ -66,6 +69,8 @@ class ReaderGrace {
     Time start_{};
     bool asked_ = false;
     Time lastAsked_{};
+    bool gone_ = false;
+    Time goneAt_{};
 };
 
 // A run held back by the grace, over one single-shot timer of the
@@ -81,6 +86,8 @@ class PendingRun {
     Time Start(Time now, std::function<void()> run);
     // The reader came for the announcement: the quiet time starts again.
     std::optional<Time> ReaderAsked(Time now);
+    // No reader can come for it: the timer is armed to end the grace now.
+    std::optional<Time> ReaderGone(Time now);
     // The timer fired: the run is made once the grace is over; until then,
     // the delay to wait on.
     std::optional<Time> Expired(Time now);

@@ -37,6 +37,8 @@ void MainWindowRun::TimerFired() { Arm(pending_.Expired(view_.Now())); }
 
 void MainWindowRun::ReaderAsked() { Arm(pending_.ReaderAsked(view_.Now())); }
 
+void MainWindowRun::ReaderGone() { Arm(pending_.ReaderGone(view_.Now())); }
+
 void MainWindowRun::WindowClosed() {
     view_.StopTimer();
     pending_.Cancel();

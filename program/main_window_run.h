@@ -61,6 +61,9 @@ class MainWindowRun {
     // A screen reader asked about the window or what it was told: while a
     // run waits for it, its quiet time starts again.
     void ReaderAsked();
+    // No screen reader can ask any more (the accessibility bus has gone):
+    // a run waiting for one goes on at once, from the view's timer.
+    void ReaderGone();
     // The main window closes: a pending run is dropped, and the other
     // windows answer at once.
     void WindowClosed();

@@ -21,6 +21,7 @@
 #include "qt/frm_about.h"
 #include "qt/look.h"
 #include "qt/pictures.h"
+#include "qt/reader_bus_watch.h"
 #include "qt/title_bar.h"
 #include "qt/window_placement.h"
 
@@ -77,7 +78,17 @@ void Form1::ConnectSignals() {
 
 void Form1::Form_Load() { run_.Load(); }
 
-void Form1::Command1_Click() { run_.Start(); }
+void Form1::Command1_Click() {
+    // Watched from the first run a reader may listen to on.
+    if (!watchingReaderBus_ && QAccessible::isActive()) {
+        watchingReaderBus_ = true;
+        kavro::WatchReaderBus(*this, [this](bool present) {
+            readerBusGone_ = !present;
+            if (!present) run_.ReaderGone();
+        });
+    }
+    run_.Start();
+}
 
 void Form1::SetText(kavro::forms::ControlRef control, std::string_view utf8) {
     if (auto* button = controls_.Get<QPushButton>(control)) {
@@ -107,7 +118,7 @@ void Form1::Announce(const std::string& text, std::function<void()> readerAsked)
     kavro::Announce(*Command1, QString::fromStdString(text), asked);
 }
 
-bool Form1::PlatformReaderListening() const { return QAccessible::isActive(); }
+bool Form1::PlatformReaderListening() const { return QAccessible::isActive() && !readerBusGone_; }
 
 bool Form1::ArmTimer(std::chrono::milliseconds delay) {
     runTimer_.start(static_cast<int>(delay.count()));

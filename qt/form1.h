@@ -73,6 +73,9 @@ class Form1 : public QWidget, private kavro::MainWindowView {
     QTimer runTimer_;
     QElapsedTimer clock_;
     kavro::MainWindowRun run_;
+    bool watchingReaderBus_ = false;
+    // The accessibility bus has gone: no reader can listen.
+    bool readerBusGone_ = false;
     QPixmap background_;
     kavro::FormControls controls_;
 

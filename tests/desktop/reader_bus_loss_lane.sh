@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The accessibility bus ends during a screen reader's grace: START has
 # painted its wait and given the reader its grace, then the bus (its
-# launcher and its daemon) goes. The run must go on: the measurement starts
-# well before a D-Bus call's 25-second timeout could have run out, ends, and
-# the program answers the mouse again (INFO opens the information dialog),
-# also on a second START with no bus at all.
+# launcher and its daemon) goes. The run must go on at once, not wait out
+# the grace for a reader that can no longer come, nor hang on the bus: the
+# measurement starts before the grace would have ended, ends, and the
+# program answers the mouse again, on a second START with no bus at all
+# and on INFO.
 # Usage: reader_bus_loss_lane.sh PROGRAM SOURCE_DIR [ROUNDS]
 #   ROUNDS   buses lost (3)
 set -euo pipefail
@@ -61,8 +62,10 @@ end_bus() {
     wait "$accessibility_bus" 2>/dev/null || true
 }
 
+# The grace lasts two seconds from START where no reader asks.
+no_reader_ms=2000
 lose_bus() {
-    local round=$1 main before lost started took
+    local round=$1 main before clicked lost started
     start_accessibility_bus "$work/bus.log"
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>"$work/stderr" &
     kavro=$!
@@ -70,17 +73,25 @@ lose_bus() {
     main=$(window KAVRO)
     require "round $round: the main window is painted" painted "$main"
     before=$(looks "$main")
+    clicked=$(date +%s%N)
     xdotool mousemove --window "$main" 88 56 click 1
-    # The wait is painted before the grace starts, and the grace lasts at
-    # least two seconds where no reader asks.
+    # The wait is painted before the grace starts.
     check "round $round: START paints its wait" eventually looks_changed "$main" "$before"
+    check "round $round: the grace holds the run: no measurement yet" idle
     lost=$(date +%s%N)
     end_bus
-    check "round $round: the bus ended during the grace, before the measurement" idle
     LANE_PATIENCE=10 check "round $round: the measurement starts, with the bus gone" eventually measuring
     started=$(date +%s%N)
-    took=$(((started - lost) / 1000000))
-    echo "  round $round: measuring ${took} ms after the bus ended"
+    echo "  round $round: bus gone $(((lost - clicked) / 1000000)) ms after START," \
+        "measuring $(((started - lost) / 1000000)) ms after that"
+    # Where the bus went early enough in the grace to tell: the run did not
+    # wait out the grace for a reader that could no longer come.
+    if [ $(((lost - clicked) / 1000000)) -le $((no_reader_ms / 2)) ]; then
+        check "round $round: the run went on before the grace would have ended" \
+            test $(((started - clicked) / 1000000)) -lt "$no_reader_ms"
+    else
+        echo "  round $round: the bus went too late in the grace to tell"
+    fi
     check "round $round: the measurement ends" eventually idle
     check "round $round: the program is still running" kill -0 "$kavro"
     # A second run, with no bus to tell: it measures and ends too.

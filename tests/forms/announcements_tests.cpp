@@ -104,7 +104,7 @@ TEST(ReaderGrace, AStartForgetsTheQuestionsOfTheRunBefore) {
 // A run held by the grace, over the frontend's one timer: what each event
 // asks the timer to do, and when the run is made.
 struct PendingRunStep {
-    enum Event { Start, Asked, Expired, Cancel } event;
+    enum Event { Start, Asked, Gone, Expired, Cancel } event;
     std::int64_t at;                     // ms
     std::optional<std::int64_t> armFor;  // the delay the timer is armed for; none: left stopped
     bool pending;                        // a run is still held
@@ -141,6 +141,16 @@ TEST(PendingRun, ArmsTheTimerForWhatIsLeftAndMakesTheRunOnceAtTheEnd) {
          {{Step::Start, 0, 2000, true, 0},
           {Step::Expired, 2000, std::nullopt, false, 1},
           {Step::Expired, 2100, std::nullopt, false, 1}}},
+        {"no reader can come any more: the grace ends at once, and stays ended",
+         {{Step::Start, 0, 2000, true, 0},
+          {Step::Asked, 100, 300, true, 0},
+          {Step::Gone, 200, 0, true, 0},
+          {Step::Asked, 210, 0, true, 0},
+          {Step::Expired, 210, std::nullopt, false, 1}}},
+        {"gone with no run held: nothing to arm, and the next run waits afresh",
+         {{Step::Gone, 0, std::nullopt, false, 0},
+          {Step::Start, 100, 2000, true, 0},
+          {Step::Expired, 2100, std::nullopt, false, 1}}},
         {"a new start after a cancel waits afresh",
          {{Step::Start, 0, 2000, true, 0},
           {Step::Asked, 100, 300, true, 0},
@@ -161,6 +171,9 @@ TEST(PendingRun, ArmsTheTimerForWhatIsLeftAndMakesTheRunOnceAtTheEnd) {
                     break;
                 case Step::Asked:
                     armed = run.ReaderAsked(at);
+                    break;
+                case Step::Gone:
+                    armed = run.ReaderGone(at);
                     break;
                 case Step::Expired:
                     armed = run.Expired(at);

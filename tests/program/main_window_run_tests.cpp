@@ -121,6 +121,19 @@ TEST_F(MainWindowRunTest, AReaderAskingAsItIsToldIsCounted) {
     EXPECT_EQ(view.armedFor, milliseconds(300)) << "the grace waited as if no reader had come";
 }
 
+TEST_F(MainWindowRunTest, TheReadersBusGoingEndsTheGraceAtOnce) {
+    view.readerListening = true;
+    run.Start();
+    view.now += milliseconds(100);
+    run.ReaderGone();
+    EXPECT_EQ(view.armedFor, milliseconds(0)) << "the grace waited for a reader that cannot come";
+    EXPECT_EQ(measurements, 0) << "measured inside the bus's own handler";
+    FireTimer();
+    EXPECT_EQ(measurements, 1);
+    run.ReaderGone();
+    EXPECT_FALSE(view.armedFor.has_value()) << "armed with no run pending";
+}
+
 TEST_F(MainWindowRunTest, ClosingTheWindowDropsAPendingRun) {
     view.readerListening = true;
     run.Start();
