@@ -86,10 +86,13 @@ try() {
             ;;
         exits)
             check "$name: the program ends" eventually gone
-            status=0
-            if gone; then wait "$kavro" || status=$?; fi
-            kavro=
-            check "$name: exit status 1 (was $status)" test "$status" -eq 1
+            status="still running"
+            if gone; then
+                status=0
+                wait "$kavro" || status=$?
+                kavro=
+            fi
+            check "$name: exit status 1 (was $status)" test "$status" = 1
             ;;
     esac
     check "$name: one line on standard error, naming $named" one_line_naming "$named"
