@@ -26,10 +26,9 @@ std::vector<std::string> InstalledPlatforms() {
         const QDir directory(folder);
         for (const QString& file : directory.entryList(QDir::Files)) {
             const QPluginLoader plugin(directory.absoluteFilePath(file));
-            const QJsonArray keys =
-                plugin.metaData().value(QStringLiteral("MetaData")).toObject().value(
-                    QStringLiteral("Keys")).toArray();
-            for (const auto& key : keys) {
+            const QJsonObject metaData =
+                plugin.metaData().value(QStringLiteral("MetaData")).toObject();
+            for (const auto& key : metaData.value(QStringLiteral("Keys")).toArray()) {
                 std::string name = key.toString().toLower().toStdString();
                 if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
                     names.push_back(std::move(name));

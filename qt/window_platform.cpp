@@ -75,8 +75,7 @@ constexpr const char* kWithoutWindows = " (for a measurement without windows: ka
 // The platform of the displays that answer, as the program would choose it
 // on its own.
 WindowPlatform OwnChoice(const AnsweringDisplays& answering) {
-    if (answering.wayland)
-        return Opens({"-platform", answering.x11 ? "wayland;xcb" : "wayland"});
+    if (answering.wayland) return Opens({"-platform", answering.x11 ? "wayland;xcb" : "wayland"});
     if (answering.x11) return Opens({"-platform", "xcb"});
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         return Refused(std::string("KAVRO needs a graphical display, but neither DISPLAY nor "
