@@ -119,8 +119,9 @@ WindowPlatform ChooseWindowPlatform(const std::vector<std::string>& arguments,
                                     const AnsweringDisplays& answering,
                                     const std::vector<std::string>& installedPlatforms) {
     if (PlatformArgumentGiven(arguments)) return Opens({});
-    if (!IsSet("QT_QPA_PLATFORM")) return OwnChoice(answering);
-    const std::string choice = std::getenv("QT_QPA_PLATFORM");
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    if (chosen == nullptr || *chosen == '\0') return OwnChoice(answering);
+    const std::string choice = chosen;
     if (ChoiceCanOpen(choice, answering, installedPlatforms)) return Opens({});
     const std::string cannot =
         "QT_QPA_PLATFORM=\"" + choice + "\" names no platform whose windows can open here";
