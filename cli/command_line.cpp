@@ -113,8 +113,12 @@ class ReportStream {
     int error_ = 0;
 };
 
+// A reader that has stopped reading (`kavro --score | head -c 1`, where
+// SIGPIPE is ignored) ended the report on purpose: the status still says the
+// report is not whole, but nothing is said of it, as with SIGPIPE itself.
 void ReportWriteError(std::FILE* err, int error, const CommandLineProgram& program,
                       const TextWriter& write = WriteBytes) {
+    if (error == EPIPE) return;
     std::string line = program.name;
     line += ": write error: ";
     line += std::strerror(error);

@@ -58,6 +58,7 @@ void ReaderGrace::Start(Time now) {
     start_ = now;
     asked_ = false;
     lastAsked_ = now;
+    gone_ = false;
 }
 
 void ReaderGrace::ReaderAsked(Time now) {
@@ -66,9 +67,16 @@ void ReaderGrace::ReaderAsked(Time now) {
     lastAsked_ = std::max(lastAsked_, now);
 }
 
+void ReaderGrace::ReaderGone(Time now) {
+    if (gone_) return;
+    gone_ = true;
+    goneAt_ = std::max(start_, now);
+}
+
 ReaderGrace::Time ReaderGrace::Deadline() const {
     const Time quietEnd = asked_ ? lastAsked_ + durations_.quiet : start_ + durations_.noReader;
-    return std::min(quietEnd, start_ + durations_.longest);
+    const Time end = std::min(quietEnd, start_ + durations_.longest);
+    return gone_ ? std::min(end, goneAt_) : end;
 }
 
 }  // namespace kavro::forms

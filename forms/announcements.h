@@ -55,6 +55,9 @@ class ReaderGrace {
 
     void Start(Time now);
     void ReaderAsked(Time now);
+    // No reader can ask any more (the accessibility bus has gone): the grace
+    // is over now.
+    void ReaderGone(Time now);
 
     Time Deadline() const;
     bool IsOver(Time now) const { return now >= Deadline(); }
@@ -64,6 +67,8 @@ class ReaderGrace {
     Time start_{};
     bool asked_ = false;
     Time lastAsked_{};
+    bool gone_ = false;
+    Time goneAt_{};
 };
 
 }  // namespace kavro::forms

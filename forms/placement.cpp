@@ -89,4 +89,14 @@ ScreenPoint StatisticsWindowPlace(const MainWindowPlace& main, FrameSize size,
     return best;
 }
 
+bool TitleBarReachable(const ScreenRect& frame, std::span<const ScreenRect> screens) {
+    // The part of the frame a user takes hold of: its top strip, at 96 dpi.
+    constexpr int HoldPixels = 24;
+    const ScreenRect strip{frame.left, frame.top, frame.width, std::min(frame.height, HoldPixels)};
+    return std::any_of(screens.begin(), screens.end(), [&](const ScreenRect& screen) {
+        const ScreenRect shown = Intersection(strip, screen);
+        return shown.width >= std::min(strip.width, HoldPixels) && shown.height > 0;
+    });
+}
+
 }  // namespace kavro::forms

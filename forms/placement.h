@@ -7,6 +7,8 @@
 // many of them make an inch, so that the window data's twips can be placed.
 #pragma once
 
+#include <span>
+
 namespace kavro::forms {
 
 struct ScreenRect {
@@ -50,5 +52,11 @@ struct MainWindowPlace {
 // helped, then not the score, then not its rating.
 ScreenPoint StatisticsWindowPlace(const MainWindowPlace& main, FrameSize size,
                                   const ScreenRect& workArea);
+
+// Whether a window's frame can still be reached on one of `screens` (their
+// rectangles): some of its title bar's height shows there, wide enough to
+// take hold of. Once a screen is unplugged, a window that cannot is centred
+// on a screen that remains.
+bool TitleBarReachable(const ScreenRect& frame, std::span<const ScreenRect> screens);
 
 }  // namespace kavro::forms

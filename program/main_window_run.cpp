@@ -31,13 +31,17 @@ void MainWindowRun::Start() {
     // grace would be lost.
     const bool readerListening = Reader().Listening();
     if (readerListening) Arm(pending_.Start(view_.Now(), [this] { MeasureAndShow(); }));
-    Reader().Announce(std::string(forms::WaitAnnouncement()), [this] { ReaderAsked(); });
+    Reader().Announce(
+        std::string(forms::WaitAnnouncement()), [this] { ReaderAsked(); },
+        [this] { ReaderGone(); });
     if (!readerListening) MeasureAndShow();
 }
 
 void MainWindowRun::TimerFired() { Arm(pending_.Expired(view_.Now())); }
 
 void MainWindowRun::ReaderAsked() { Arm(pending_.ReaderAsked(view_.Now())); }
+
+void MainWindowRun::ReaderGone() { Arm(pending_.ReaderGone(view_.Now())); }
 
 void MainWindowRun::WindowClosed() {
     view_.StopTimer();
@@ -63,7 +67,7 @@ void MainWindowRun::MeasureAndShow() {
     view_.SetText(form1::Command1, form1::ThankYouCaption);
     // Screen readers speak no label's change: the result is told at once,
     // wherever the focus is.
-    Reader().Announce(forms::ResultAnnouncement(result.Score, rating), {});
+    Reader().Announce(forms::ResultAnnouncement(result.Score, rating), {}, {});
 }
 
 }  // namespace kavro

@@ -6,9 +6,10 @@
 // Data flow of one run: Start -> the wait caption, painted now -> where a
 // screen reader listens, its grace starts, then the wait is announced (a
 // reader asking at once is counted) -> the view's timer, re-armed each time
-// the reader comes for the wait -> MeasureAndShow: Measure -> the score, the
-// result font, the rating, "Thank you" -> the result announced. A pending
-// run refuses every second START; closing the window drops it.
+// the reader comes for the wait, and for no time once no reader can come ->
+// MeasureAndShow: Measure -> the score, the result font, the rating, "Thank
+// you" -> the result announced. A pending run refuses every second START;
+// closing the window drops it.
 #pragma once
 
 #include <chrono>
@@ -65,6 +66,9 @@ class MainWindowRun {
     ScreenReader& Reader();
     // The reader came for the wait: its quiet time starts again.
     void ReaderAsked();
+    // No reader can come for the wait any more (the accessibility bus has
+    // gone): the run goes on at once, from the view's timer.
+    void ReaderGone();
     void Arm(std::optional<PendingRun::Time> delay);
     void MeasureAndShow();
 

@@ -21,6 +21,12 @@ std::optional<PendingRun::Time> PendingRun::ReaderAsked(Time now) {
     return Left(now);
 }
 
+std::optional<PendingRun::Time> PendingRun::ReaderGone(Time now) {
+    if (!IsPending()) return std::nullopt;
+    grace_.ReaderGone(now);
+    return Left(now);
+}
+
 std::optional<PendingRun::Time> PendingRun::Expired(Time now) {
     if (!IsPending()) return std::nullopt;
     if (!grace_.IsOver(now)) return Left(now);

@@ -21,6 +21,8 @@ class PendingRun {
     Time Start(Time now, std::function<void()> run);
     // The reader came for the announcement: the quiet time starts again.
     std::optional<Time> ReaderAsked(Time now);
+    // No reader can come for it: the timer is armed to end the grace now.
+    std::optional<Time> ReaderGone(Time now);
     // The timer fired: the run is made once the grace is over; until then,
     // the delay to wait on.
     std::optional<Time> Expired(Time now);

@@ -1,15 +1,20 @@
-// X11 answers through xcb, with the user's authority; a Wayland compositor
-// answers on its Unix socket, under XDG_RUNTIME_DIR unless WAYLAND_DISPLAY
-// is a full path, or through the socket it passed in WAYLAND_SOCKET; on its
-// socket it is also asked whether it draws title bars.
+// X11 answers through xcb, with the user's authority, in a child process
+// that can be given up on; a Wayland compositor answers on its Unix socket,
+// under XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a full path, or through
+// the socket it passed in WAYLAND_SOCKET; on its socket it is also asked
+// whether it draws title bars.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,37 +30,50 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
-// Standard error led to /dev/null while it lives: libxcb writes an X
-// server's refusal there ("Authorization required, ..."), and the probe
-// asks quietly. Only used before any thread starts.
-class QuietStandardError {
-  public:
-    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
-        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nothing >= 0) {
-            ::dup2(nothing, STDERR_FILENO);
-            ::close(nothing);
-        }
-    }
-    ~QuietStandardError() {
-        if (saved_ < 0) return;
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
+// How long a display is given to answer. A server that accepts the
+// connection and then says nothing, or too little, would otherwise hold the
+// program before its first window.
+constexpr std::chrono::milliseconds kAnswerLimit{2000};
 
-  private:
-    int saved_;
-};
-
+// xcb_connect waits as long as the server takes to send its whole setup, so
+// it is tried in a child process, given up on after the limit. The child
+// writes nowhere: libxcb writes a server's refusal ("Authorization
+// required, ...") on standard error, and the probe asks quietly. Only used
+// before any thread starts.
 bool X11Answers() {
     if (Variable("DISPLAY").empty()) return false;
-    const QuietStandardError quiet;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(answer[0]);
+        ::close(answer[1]);
+        return false;
+    }
+    if (child == 0) {
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nothing >= 0) ::dup2(nothing, STDERR_FILENO);
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const char accepted = xcb_connection_has_error(connection) == 0 ? 1 : 0;
+        [[maybe_unused]] const ssize_t written = ::write(answer[1], &accepted, 1);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    char accepted = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerLimit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{answer[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(std::max(left.count(), 0L)));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled == 1 && ::read(answer[0], &accepted, 1) != 1) accepted = 0;
+        break;
+    }
+    ::close(answer[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return accepted == 1;
 }
 
 // Whether the compositor accepts us, and, where it answers the question,
@@ -71,12 +89,12 @@ AnsweringDisplays WaylandAnswers() {
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0) return {};
+    // A compositor answers in its own protocol: a socket that accepts and
+    // then says nothing or something else is no compositor.
     AnsweringDisplays answer;
-    answer.wayland =
-        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    if (answer.wayland) {
-        using namespace std::chrono_literals;
-        const auto globals = AnnouncedGlobals(socket, 500ms);
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        const auto globals = AnnouncedGlobals(socket, kAnswerLimit);
+        answer.wayland = globals.has_value();
         answer.waylandDrawsNoTitleBars =
             globals && std::find(globals->begin(), globals->end(), "zxdg_decoration_manager_v1") ==
                            globals->end();

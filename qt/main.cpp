@@ -9,9 +9,11 @@
 #include "qt/form1.h"
 #include "qt/graphical_session.h"
 #include "qt/look.h"
+#include "qt/platform_plugins.h"
 #include "qt/title_bar.h"
 #include "qt/warm_up.h"
 #include "qt/window_placement.h"
+#include "qt/windows_on_screens.h"
 
 namespace {
 
@@ -39,11 +41,13 @@ int main(int argc, char** argv) {
 
     const kavro::AnsweringDisplays displays = kavro::ProbeDisplays();
     kavro::WarmUp warmUp;
-    const kavro::WindowPlatform platform = kavro::ChooseWindowPlatform(arguments, displays);
+    const kavro::WindowPlatform platform =
+        kavro::ChooseWindowPlatform(arguments, displays, kavro::InstalledPlatforms());
     if (!platform.available) {
         std::fprintf(stderr, "kavro: %s\n", platform.problem.c_str());
         return 1;
     }
+    if (!platform.note.empty()) std::fprintf(stderr, "kavro: %s\n", platform.note.c_str());
     arguments.insert(arguments.end(), platform.arguments.begin(), platform.arguments.end());
     std::vector<char*> applicationArguments = AsArgv(arguments);
     int applicationArgc = static_cast<int>(arguments.size());
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
     // The desktop matches the windows to the installed entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
     kavro::DeclineSessionRestore(app);
+    kavro::KeepWindowsOnScreens(app);
     kavro::ApplyProgramLook();
     warmUp.ListFaces();
     kavro::DrawTitleBars(

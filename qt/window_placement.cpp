@@ -87,6 +87,8 @@ void ShowPlaced(QWidget& window, const forms::Window& form, const QWidget* mainW
     });
 }
 
+void CentreShownWindow(QWidget& window) { CentreOnScreen(window, &window); }
+
 void BringToFront(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();

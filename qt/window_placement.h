@@ -28,6 +28,9 @@ void PlaceOnLoad(QWidget& window, const forms::Window& form, const QWidget* main
 // window manager puts around it is known.
 void ShowPlaced(QWidget& window, const forms::Window& form, const QWidget* mainWindow);
 
+// Centres a shown window on the screen it belongs to, frame and all.
+void CentreShownWindow(QWidget& window);
+
 // Brings an open window to the front: visible, also after the user
 // minimised it, and active.
 void BringToFront(QWidget& window);

@@ -21,16 +21,22 @@ struct WindowPlatform {
     bool available = false;
     std::string problem;                 // for the user, when not available
     std::vector<std::string> arguments;  // to add to QApplication's
+    // For the user, when the windows open elsewhere than the user asked.
+    std::string note;
 };
 
 // The platform that draws the windows best, among the displays that answer:
 // on a Wayland session, Wayland itself, sharp at every output scale (X11
 // through XWayland is drawn at scale 1 and enlarged by the compositor), and
 // X11 only as its fallback; X11 where it alone answers. A platform the user
-// chose, in QT_QPA_PLATFORM or with -platform, is trusted and left alone.
+// chose with -platform is trusted and left alone; so is QT_QPA_PLATFORM
+// where one of the platforms it lists is among `installedPlatforms` (Qt's
+// plugin names) and, for X11 and Wayland, its display answers. Otherwise Qt
+// would abort: the user is told, and the windows open where they best can.
 // The environment, which started programs inherit, is never changed.
 WindowPlatform ChooseWindowPlatform(const std::vector<std::string>& arguments,
-                                    const AnsweringDisplays& answering);
+                                    const AnsweringDisplays& answering,
+                                    const std::vector<std::string>& installedPlatforms);
 
 // Whether the program draws its windows' title bars itself: on Wayland (Qt's
 // `platformName`), where the compositor draws none, unless the user set

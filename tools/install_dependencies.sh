@@ -64,6 +64,9 @@ test_packages=(
     # that read and drive windows through X11, and a system information tool
     # to start
     xvfb xauth openbox xfwm4 tint2 dbus xdotool x11-utils hardinfo procps
+    # A window manager of the lanes' own, which never answers the question of
+    # the frame
+    python3-xlib
     # Many starts of the program, and the lanes run again and again, on a
     # busy machine
     stress-ng

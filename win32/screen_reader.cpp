@@ -10,7 +10,8 @@ namespace kavro::win32 {
 
 bool SystemScreenReader::Listening() const { return ScreenReaderRunning(); }
 
-void SystemScreenReader::Announce(const std::string& text, std::function<void()> readerAsked) {
+void SystemScreenReader::Announce(const std::string& text, std::function<void()> readerAsked,
+                                  std::function<void()> /*readerGone*/) {
     // A reader's questions come as messages to the window or its live
     // region, which it passes on to ReaderAsked.
     readerAsked_ = std::move(readerAsked);

@@ -19,7 +19,10 @@ class SystemScreenReader : public ScreenReader {
     explicit SystemScreenReader(const FormWindow& window) : window_(window) {}
 
     bool Listening() const override;
-    void Announce(const std::string& text, std::function<void()> readerAsked) override;
+    // `readerGone` is never called: Windows' readers reach the window
+    // through the system itself, which has no bus of its own to go.
+    void Announce(const std::string& text, std::function<void()> readerAsked,
+                  std::function<void()> readerGone) override;
 
     // A tool asked the window, or its live region, for what it was told.
     void ReaderAsked() const;

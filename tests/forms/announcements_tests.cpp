@@ -91,6 +91,35 @@ TEST(ReaderGrace, EndsWhenNoReaderComesWhenItGoesQuietOrAtTheLongest) {
     }
 }
 
+TEST(ReaderGrace, EndsWhenNoReaderCanComeAnyMoreUntilTheNextStart) {
+    struct Case {
+        const char* what;
+        std::int64_t ask;   // when the reader asks, in ms after the start
+        std::int64_t gone;  // when the reader's bus goes
+        std::int64_t over;
+    };
+    const Case cases[] = {
+        {"gone while the reader asks: over at once", 100, 200, 200},
+        {"gone after the quiet ended: the earlier end stays", 100, 1000, 400},
+        {"an ask after the going gives no more time", 300, 200, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReaderGrace grace;
+        grace.Start(milliseconds(0));
+        // In time order.
+        if (c.ask < c.gone) grace.ReaderAsked(milliseconds(c.ask));
+        grace.ReaderGone(milliseconds(c.gone));
+        if (c.ask > c.gone) grace.ReaderAsked(milliseconds(c.ask));
+        EXPECT_EQ(grace.Deadline(), milliseconds(c.over));
+    }
+    ReaderGrace grace;
+    grace.Start(milliseconds(0));
+    grace.ReaderGone(milliseconds(100));
+    grace.Start(milliseconds(5000));
+    EXPECT_EQ(grace.Deadline(), milliseconds(7000)) << "the last run's going ended this one";
+}
+
 TEST(ReaderGrace, AStartForgetsTheQuestionsOfTheRunBefore) {
     ReaderGrace grace;
     grace.Start(milliseconds(0));

@@ -13,6 +13,7 @@ using kavro::forms::MainWindowPlace;
 using kavro::forms::ScreenPoint;
 using kavro::forms::ScreenRect;
 using kavro::forms::StatisticsWindowPlace;
+using kavro::forms::TitleBarReachable;
 
 struct CentredCase {
     const char* what;
@@ -119,6 +120,32 @@ TEST(StatisticsWindowPlace, NeverCoversTheTitleBarWhereAnyPlaceAvoidsIt) {
             EXPECT_LE(place.y + StatisticsFrame.height, 600);
         }
     }
+}
+
+// Two screens side by side, the right one unplugged: which frames the user
+// can still take hold of on the left one alone.
+TEST(TitleBarReachable, WhileSomeOfTheTitleBarShowsWideEnoughToHold) {
+    const ScreenRect left{0, 0, 1024, 768};
+    const ScreenRect right{1024, 0, 1024, 768};
+    const struct {
+        const char* what;
+        ScreenRect frame;
+        bool reachable;
+    } cases[] = {
+        {"wholly on the left screen", {356, 270, 320, 256}, true},
+        {"wholly on the unplugged one", {1500, 200, 320, 256}, false},
+        {"across the edge, its bar's left 100 pixels showing", {924, 200, 320, 256}, true},
+        {"across the edge, only 10 pixels showing", {1014, 200, 320, 256}, false},
+        {"below the screen, its bar hidden", {356, 770, 320, 256}, false},
+        {"above the screen, only its bottom showing", {356, -100, 320, 256}, false},
+    };
+    const ScreenRect remaining[] = {left};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TitleBarReachable(c.frame, remaining), c.reachable) << c.what;
+    }
+    const ScreenRect both[] = {left, right};
+    EXPECT_TRUE(TitleBarReachable({1500, 200, 320, 256}, both));
+    EXPECT_FALSE(TitleBarReachable({1500, 200, 320, 256}, {}));
 }
 
 }  // namespace

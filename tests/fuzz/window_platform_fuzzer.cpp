@@ -3,7 +3,8 @@
 // title-bar choices), with any displays answering. It must not crash; Qt's
 // options set apart leave the others in their order; the windows are either
 // given a platform, or refused with a reason that says how to measure
-// without them; and the environment is left as it was.
+// without them; the user's platform is replaced only with a note saying so;
+// and the environment is left as it was.
 //
 // Input: 1 byte of flags (bits 0-2: X11 answers, Wayland answers, the
 // compositor draws no title bars; bits 3-7: each variable set or not), then
@@ -26,6 +27,8 @@ namespace {
 constexpr std::array<const char*, 5> kVariables{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
                                                 "QT_WAYLAND_DECORATION",
                                                 "QT_WAYLAND_DISABLE_WINDOWDECORATION"};
+
+const std::vector<std::string> kInstalledPlatforms{"xcb", "wayland", "wayland-egl", "offscreen"};
 
 std::optional<std::string> Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -77,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> kept = kavro::WithoutToolkitOptions(arguments);
     if (kept.empty() || kept.front() != "kavro" || !IsPartOf(kept, arguments)) __builtin_trap();
 
-    const kavro::WindowPlatform platform = kavro::ChooseWindowPlatform(arguments, answering);
+    const kavro::WindowPlatform platform =
+        kavro::ChooseWindowPlatform(arguments, answering, kInstalledPlatforms);
     if (platform.available != platform.problem.empty()) __builtin_trap();
     if (!platform.available && platform.problem.find("kavro --score") == std::string::npos) {
         __builtin_trap();
@@ -86,7 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (platform.arguments.size() != 2 || platform.arguments[0] != "-platform")) {
         __builtin_trap();
     }
-    if (before[2] && !before[2]->empty() && !platform.arguments.empty()) __builtin_trap();
+    // The user's platform is only replaced with a word to the user.
+    if (before[2] && !before[2]->empty() && !platform.arguments.empty() && platform.note.empty())
+        __builtin_trap();
+    if (!platform.note.empty() && !platform.available) __builtin_trap();
 
     const bool drawn = kavro::ProgramDrawsTitleBars(platformName, answering);
     if (drawn && !answering.waylandDrawsNoTitleBars) __builtin_trap();

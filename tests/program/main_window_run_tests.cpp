@@ -25,9 +25,10 @@ using std::chrono::milliseconds;
 class StepReader : public testing::RecordingReader {
   public:
     explicit StepReader(std::vector<std::string>& steps) : steps_(steps) {}
-    void Announce(const std::string& text, std::function<void()> readerAsked) override {
+    void Announce(const std::string& text, std::function<void()> readerAsked,
+                  std::function<void()> readerGone) override {
         steps_.push_back("announce " + text);
-        RecordingReader::Announce(text, std::move(readerAsked));
+        RecordingReader::Announce(text, std::move(readerAsked), std::move(readerGone));
     }
 
   private:
@@ -124,6 +125,21 @@ TEST_F(MainWindowRunTest, AReaderAskingAsItIsToldIsCounted) {
     view.reader.asksWhileTold = true;
     run.Start();
     EXPECT_EQ(view.armedFor, milliseconds(300)) << "the grace waited as if no reader had come";
+}
+
+TEST_F(MainWindowRunTest, TheReadersBusGoingEndsTheGraceAtOnce) {
+    view.reader.listening = true;
+    run.Start();
+    ASSERT_TRUE(view.reader.lastReaderGone) << "the wait was told with no word of the bus going";
+    const std::function<void()> waitsReaderGone = view.reader.lastReaderGone;
+    view.now += milliseconds(100);
+    view.reader.lastReaderGone();
+    EXPECT_EQ(view.armedFor, milliseconds(0)) << "the grace waited for a reader that cannot come";
+    EXPECT_EQ(measurements, 0) << "measured inside the bus's own handler";
+    FireTimer();
+    EXPECT_EQ(measurements, 1);
+    waitsReaderGone();
+    EXPECT_FALSE(view.armedFor.has_value()) << "armed with no run pending";
 }
 
 TEST_F(MainWindowRunTest, ClosingTheWindowDropsAPendingRun) {

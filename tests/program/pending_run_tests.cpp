@@ -16,7 +16,7 @@ using kavro::PendingRun;
 using std::chrono::milliseconds;
 
 struct PendingRunStep {
-    enum Event { Start, Asked, Expired, Cancel } event;
+    enum Event { Start, Asked, Gone, Expired, Cancel } event;
     std::int64_t at;                     // ms
     std::optional<std::int64_t> armFor;  // the delay the timer is armed for; none: left stopped
     bool pending;                        // a run is still held
@@ -53,6 +53,16 @@ TEST(PendingRun, ArmsTheTimerForWhatIsLeftAndMakesTheRunOnceAtTheEnd) {
          {{Step::Start, 0, 2000, true, 0},
           {Step::Expired, 2000, std::nullopt, false, 1},
           {Step::Expired, 2100, std::nullopt, false, 1}}},
+        {"no reader can come any more: the grace ends at once, and stays ended",
+         {{Step::Start, 0, 2000, true, 0},
+          {Step::Asked, 100, 300, true, 0},
+          {Step::Gone, 200, 0, true, 0},
+          {Step::Asked, 210, 0, true, 0},
+          {Step::Expired, 210, std::nullopt, false, 1}}},
+        {"gone with no run held: nothing to arm, and the next run waits afresh",
+         {{Step::Gone, 0, std::nullopt, false, 0},
+          {Step::Start, 100, 2000, true, 0},
+          {Step::Expired, 2100, std::nullopt, false, 1}}},
         {"a new start after a cancel waits afresh",
          {{Step::Start, 0, 2000, true, 0},
           {Step::Asked, 100, 300, true, 0},
@@ -73,6 +83,9 @@ TEST(PendingRun, ArmsTheTimerForWhatIsLeftAndMakesTheRunOnceAtTheEnd) {
                     break;
                 case Step::Asked:
                     armed = run.ReaderAsked(at);
+                    break;
+                case Step::Gone:
+                    armed = run.ReaderGone(at);
                     break;
                 case Step::Expired:
                     armed = run.Expired(at);

@@ -63,6 +63,7 @@ struct SessionCase {
     bool available;
     Arguments platformArguments;  // what the program adds for QApplication
     const char* problem = "";     // a part of the reason given
+    const char* note = "";        // a part of the word on the user's platform
 };
 
 void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
@@ -77,6 +78,8 @@ void Set(const char* name, const char* value) {
 
 class GraphicalSession : public testing::TestWithParam<SessionCase> {};
 
+const Arguments kInstalledPlatforms{"xcb", "wayland", "wayland-egl", "offscreen"};
+
 TEST_P(GraphicalSession, OpensWindowsOnADisplayThatAnswersAndLeavesTheEnvironmentAlone) {
     const SessionCase& session = GetParam();
     Set("DISPLAY", session.display);
@@ -86,10 +89,12 @@ TEST_P(GraphicalSession, OpensWindowsOnADisplayThatAnswersAndLeavesTheEnvironmen
     arguments.insert(arguments.end(), session.arguments.begin(), session.arguments.end());
 
     const kavro::WindowPlatform platform =
-        kavro::ChooseWindowPlatform(arguments, session.answering);
+        kavro::ChooseWindowPlatform(arguments, session.answering, kInstalledPlatforms);
     EXPECT_EQ(platform.available, session.available);
     EXPECT_EQ(platform.arguments, session.platformArguments);
     EXPECT_NE(platform.problem.find(session.problem), std::string::npos) << platform.problem;
+    EXPECT_NE(platform.note.find(session.note), std::string::npos) << platform.note;
+    EXPECT_EQ(platform.note.empty(), *session.note == '\0') << platform.note;
     if (!session.available) {
         EXPECT_NE(platform.problem.find("kavro --score"), std::string::npos);
     }
@@ -191,7 +196,59 @@ INSTANTIATE_TEST_SUITE_P(
                     kNone,
                     {"--platform=offscreen"},
                     true,
-                    {}}),
+                    {}},
+        // A list is tried in order, with each platform's options.
+        SessionCase{"UserChoseAListWhoseSecondOpens",
+                    ":0",
+                    nullptr,
+                    "wayland;xcb:nograb",
+                    kX11,
+                    {},
+                    true,
+                    {}},
+        // What Qt cannot open would abort it: the user is told, and the
+        // windows open where they can.
+        SessionCase{"UserChoseNoInstalledPlatform",
+                    ":0",
+                    nullptr,
+                    "nonsense",
+                    kX11,
+                    {},
+                    true,
+                    {"-platform", "xcb"},
+                    "",
+                    "QT_QPA_PLATFORM=\"nonsense\" names no platform whose windows can open here; "
+                    "they open on X11 instead."},
+        SessionCase{"UserChoseWaylandWhereNoCompositorAnswers",
+                    ":0",
+                    "wayland-9",
+                    "wayland",
+                    kX11,
+                    {},
+                    true,
+                    {"-platform", "xcb"},
+                    "",
+                    "QT_QPA_PLATFORM=\"wayland\" names no platform"},
+        SessionCase{"UserChoseOnlySeparators",
+                    nullptr,
+                    "wayland-0",
+                    ";:",
+                    kWayland,
+                    {},
+                    true,
+                    {"-platform", "wayland"},
+                    "",
+                    "they open on Wayland instead"},
+        SessionCase{"UserChoseX11WhereNothingAnswers",
+                    ":9",
+                    nullptr,
+                    "xcb",
+                    kNone,
+                    {},
+                    false,
+                    {},
+                    "QT_QPA_PLATFORM=\"xcb\" names no platform whose windows can open here, and no "
+                    "display answers"}),
     [](const testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
