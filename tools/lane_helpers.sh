@@ -242,6 +242,32 @@ painted() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
+# --- the program under test ---------------------------------------------------
+
+# Its pid, where a lane starts it in the background. The lane ends it with
+# `at_lane_exit end_kavro` (or 'end_kavro KILL', or 'end_kavro GROUP' for
+# its whole process group) once its display is up, so that it goes first.
+kavro=
+end_kavro() {
+    [ -n "$kavro" ] || return 0
+    case "${1:-}" in
+        GROUP) kill -- "-$kavro" 2>/dev/null || true ;;
+        "") kill "$kavro" 2>/dev/null || true ;;
+        *) kill "-$1" "$kavro" 2>/dev/null || true ;;
+    esac
+    wait "$kavro" 2>/dev/null || true
+    kavro=
+}
+gone() { ! kill -0 "$kavro" 2>/dev/null; }
+main_thread_state() { awk '{print $3}' "/proc/$kavro/task/$kavro/stat" 2>/dev/null; }
+# A measurement holds the main thread: it stays runnable, sample after sample.
+measuring() {
+    for _ in 1 2 3 4 5; do
+        [ "$(main_thread_state)" = R ] || return 1
+        sleep 0.02
+    done
+}
+
 # --- the accessibility bus ------------------------------------------------------
 
 # Started on the lane's own session bus (the lane runs under

@@ -58,15 +58,7 @@ start_virtual_display
 x_display=$DISPLAY
 at_lane_exit stop_virtual_display
 
-kavro=
-end_kavro() {
-    [ -n "$kavro" ] || return 0
-    kill "$kavro" 2>/dev/null || true
-    wait "$kavro" 2>/dev/null || true
-    kavro=
-}
 at_lane_exit end_kavro
-gone() { ! kill -0 "$kavro" 2>/dev/null; }
 one_line_naming() {  # one_line_naming WORD: standard error is one line with WORD
     [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q "^kavro: .*$1" "$work/stderr"
 }

@@ -32,25 +32,10 @@ unset QT_QPA_PLATFORM
 start_accessibility_bus "$work/bus.log"
 drive() { timeout 90 /usr/bin/python3 "$source_dir/tests/wayland/press.py" "$@" >/dev/null; }
 
-kavro=
-end_kavro() {
-    [ -n "$kavro" ] || return 0
-    kill -- "-$kavro" 2>/dev/null || true
-    wait "$kavro" 2>/dev/null || true
-    kavro=
-}
-at_lane_exit end_kavro
+at_lane_exit 'end_kavro GROUP'
 
 # The state of the program's main thread: R while it runs (or waits for a
 # core), S while its event loop sleeps.
-main_thread_state() { awk '{print $3}' "/proc/$kavro/task/$kavro/stat" 2>/dev/null; }
-# A measurement holds the thread: it stays runnable, sample after sample.
-measuring() {
-    for _ in 1 2 3 4 5; do
-        [ "$(main_thread_state)" = R ] || return 1
-        sleep 0.02
-    done
-}
 
 # A display of the lane's kind, and its server's pid in $server.
 server=
@@ -72,8 +57,10 @@ start_display() {
 stop_display() {
     case "$display" in
         x11)
-            local number=${DISPLAY#:}
+            local number=${DISPLAY:-}
+            number=${number#:}
             stop_desktop
+            [ -n "$number" ] || return 0
             # A killed X server leaves its lock and socket behind, and a
             # later server (XWayland) could take the dead socket for a live
             # one.
@@ -145,7 +132,7 @@ lose_display() {
     kavro=$!
     if ! eventually main_window_up; then
         echo "no main window: $(head -c 300 "$work/stderr")"
-        end_kavro
+        end_kavro GROUP
         stop_display
         return 0
     fi
@@ -174,7 +161,6 @@ lose_display() {
     esac
     started=$(date +%s%N)
     kill -KILL "$server"
-    gone() { ! kill -0 "$kavro" 2>/dev/null; }
     LANE_PATIENCE=10 eventually gone 2>/dev/null || true
     ended=$(date +%s%N)
     status=0
@@ -184,7 +170,7 @@ lose_display() {
     [ "$status" -ne 0 ] || echo "ended with status 0"
     [ -s "$work/stderr" ] || echo "said nothing on standard error"
     pgrep -g "$kavro" >/dev/null && echo "left processes running: $(pgrep -g "$kavro" | tr '\n' ' ')"
-    end_kavro
+    end_kavro GROUP
     stop_display
     return 0
 }

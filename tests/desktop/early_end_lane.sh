@@ -22,24 +22,8 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start_virtual_display
 at_lane_exit stop_virtual_display
 
-kavro=
-end_kavro() {
-    [ -n "$kavro" ] || return 0
-    kill -KILL "$kavro" 2>/dev/null || true
-    wait "$kavro" 2>/dev/null || true
-    kavro=
-}
-at_lane_exit end_kavro
+at_lane_exit 'end_kavro KILL'
 
-# A measurement holds the main thread: it stays runnable, sample after sample.
-main_thread_state() { awk '{print $3}' "/proc/$kavro/task/$kavro/stat" 2>/dev/null; }
-measuring() {
-    for _ in 1 2 3 4 5; do
-        [ "$(main_thread_state)" = R ] || return 1
-        sleep 0.02
-    done
-}
-gone() { ! kill -0 "$kavro" 2>/dev/null; }
 
 # signalled WHAT SIGNAL: with the program measuring, sends SIGNAL and checks
 # how it ends.

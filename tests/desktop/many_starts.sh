@@ -20,13 +20,6 @@ start_desktop openbox 1024x768x24
 at_lane_exit stop_desktop
 
 all_cores=$(seq -s, 0 $(($(nproc) - 1)))
-kavro=
-end_kavro() {
-    [ -n "$kavro" ] || return 0
-    kill "$kavro" 2>/dev/null || true
-    wait "$kavro" 2>/dev/null || true
-    kavro=
-}
 at_lane_exit end_kavro
 
 dialog_open() { has_window "KAVRO RESULTS"; }

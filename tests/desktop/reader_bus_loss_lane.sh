@@ -29,22 +29,8 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start_virtual_display
 at_lane_exit stop_virtual_display
 
-kavro=
-end_kavro() {
-    [ -n "$kavro" ] || return 0
-    kill "$kavro" 2>/dev/null || true
-    wait "$kavro" 2>/dev/null || true
-    kavro=
-}
 at_lane_exit end_kavro
 
-main_thread_state() { awk '{print $3}' "/proc/$kavro/task/$kavro/stat" 2>/dev/null; }
-measuring() {
-    for _ in 1 2 3 4 5; do
-        [ "$(main_thread_state)" = R ] || return 1
-        sleep 0.02
-    done
-}
 # Its event loop asleep, sample after sample: no measurement holds it.
 idle() {
     for _ in 1 2 3 4 5; do
