@@ -85,6 +85,8 @@ class Monkey:
         self.busy_actions = 0
         # How often each kind of window appeared, and the ids last seen.
         self.appeared = collections.Counter()
+        # When the monkey last asked the window manager to close a window.
+        self.last_close = -1e9
         self.last_seen = set()
         self.mark = os.path.join(work, "tool-started")
 
@@ -125,9 +127,14 @@ class Monkey:
         report = self.sanitizer_report()
         self.process = None
         if status < 0:
-            self.fail("crash", "ended by signal %d%s" % (-status, report))
-        elif status != 0 or report:
+            self.fail("crash", "ended by signal %d%s%s" % (-status, report, self.last_words()))
+        elif status == 1 and self.killed_by_window_manager():
+            self.figures["kills by the window manager"] += 1
+            self.note("program ended: the window manager cut its connection after a close")
+        elif report:
             self.fail("crash", "exit status %d%s" % (status, report))
+        elif status != 0:
+            self.fail("crash", "exit status %d, its standard error ending:%s" % (status, self.last_words()))
         else:
             self.note("program ended with status 0")
 
@@ -138,15 +145,32 @@ class Monkey:
             return ""
         return ":\n" + text.decode("utf-8", "replace")[-4000:]
 
+    def killed_by_window_manager(self):
+        """openbox cuts the connection of a program that did not answer its
+        ping when asked to close a window again (XKillClient): the program
+        then ends as it does when its display goes, which a close asked for."""
+        with open(self.stderr_path, "rb") as stderr:
+            said = b"the connection to the display server broke" in stderr.read()
+        return said and time.monotonic() - self.last_close < HANG_SECONDS + 5
+
+    def last_words(self):
+        """The end of what the program wrote on standard error."""
+        with open(self.stderr_path, "rb") as stderr:
+            lines = stderr.read().decode("utf-8", "replace").splitlines()[-10:]
+        return "".join("\n    | " + line for line in lines)
+
     def stop_program(self):
         """Ends the program as its user would: the main window closed."""
         deadline = time.monotonic() + HANG_SECONDS
         while self.process is not None and self.process.poll() is None:
             if time.monotonic() > deadline:
                 return self.fail("hang", "the program did not end when its main window was closed")
-            for main in self.windows().get("main", []):
-                self.note("close the main window (window manager), to end")
-                self.client_message(main, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
+            windows = self.windows()
+            # A message first, as its user would.
+            for kind in ("message", "main"):
+                for window in windows.get(kind, []):
+                    self.note("close the %s window (window manager), to end" % kind)
+                    self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
             self.display.sync()
             self.pump(1)
             try:
@@ -361,7 +385,9 @@ class Monkey:
         windows = self.windows()
         every = [(kind, window) for kind in KINDS + ("other",) for window in windows.get(kind, [])]
         if not every:
-            return self.note("no window to act on")
+            if not self.recent or not self.recent[-1].endswith("no window to act on"):
+                self.note("no window to act on")
+            return
         kind, window = self.random.choice(every)
         choice = self.random.choices(
             ["click", "key", "activate", "start", "info", "close", "minimise", "restore",
@@ -374,6 +400,8 @@ class Monkey:
         elif choice == "key":
             keys = self.random.choice(KEYS)
             self.note("key %s" % "+".join(keys))
+            if keys[-1] == "F4":
+                self.last_close = time.monotonic()  # openbox's close
             self.type_keys(keys)
         elif choice == "activate" or choice == "restore":
             self.note("%s the %s window" % (choice, kind))
@@ -384,6 +412,7 @@ class Monkey:
             self.figures["START pressed"] += choice == "start"
             self.click_at(main, *(START if choice == "start" else INFO))
         elif choice == "close":
+            self.last_close = time.monotonic()
             self.note("close the %s window (window manager)" % kind)
             self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
         elif choice == "minimise":
@@ -445,9 +474,11 @@ def main():
     elapsed = time.monotonic() - monkey.began
     figures = monkey.figures
     print("seed %d: %d actions in %.0f s; %d program starts, %d START presses, %d runs that "
-          "held the program, %d System Information tool starts; windows that appeared: %s"
+          "held the program, %d System Information tool starts, %d kills by the window "
+          "manager after a close; windows that appeared: %s"
           % (int(seed), figures["actions"], elapsed, figures["program starts"],
              figures["START pressed"], figures["held runs"], figures["tool starts"],
+             figures["kills by the window manager"],
              ", ".join("%d %s" % (monkey.appeared[kind], kind) for kind in KINDS)))
     print("seed %d: %d crashes, %d hangs, %d unpainted windows, %d second windows"
           % (int(seed), *(monkey.failures[kind] for kind, _ in FAILURE_NAMES)))

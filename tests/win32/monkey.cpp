@@ -167,9 +167,13 @@ class Monkey {
             if (Clock::now() > deadline) {
                 return Fail("hang", "the program did not end when its main window was closed");
             }
-            if (const HWND main = MainWindow()) {
-                Note("close the main window, to end");
-                PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+            // A message first, as its user would: the program ends once
+            // the message it shows is dismissed.
+            for (const Shown& shown : Windows()) {
+                if (shown.kind != Kind::Message && shown.kind != Kind::Main) continue;
+                Note(std::string("close the ") + KindNames[static_cast<int>(shown.kind)] +
+                     " window, to end");
+                PostMessageW(shown.window, WM_SYSCOMMAND, SC_CLOSE, 0);
             }
             WaitForSingleObject(process_.hProcess, 1000);
         }
@@ -374,7 +378,10 @@ class Monkey {
     // program's handler may hold its thread (a run) or open a message.
     void Press(HWND window, const wchar_t* caption, const std::string& what) {
         Note("press " + what);
-        if (const HWND button = FindWindowExW(window, nullptr, L"Button", caption)) {
+        // Only where a user could press it: a window under a message is
+        // disabled, and a click posted to it would come through all the same.
+        const HWND button = FindWindowExW(window, nullptr, L"Button", caption);
+        if (button != nullptr && IsWindowEnabled(window) && IsWindowEnabled(button)) {
             PostMessageW(button, BM_CLICK, 0, 0);
         }
     }
