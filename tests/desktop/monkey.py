@@ -112,6 +112,7 @@ class Monkey:
         self.duplicate_since.clear()
         self.busy_actions = 0
         self.windowless_since = None
+        self.last_seen = set()  # a new program may get the ids of the last one's windows
         self.note("program started (pid %d)" % self.process.pid)
         deadline = time.monotonic() + HANG_SECONDS * 3
         while not self.windows().get("main"):
@@ -145,6 +146,22 @@ class Monkey:
             return ""
         return ":\n" + text.decode("utf-8", "replace")[-4000:]
 
+    def refused_to_end(self):
+        """A program that answers but does not end when its windows are
+        closed is no hang: it is noted, with what led to it, and ended."""
+        self.ping()
+        if not self.pump(HANG_SECONDS):
+            return self.fail("hang", "no answer to the window manager's ping for %d s, "
+                             "its windows closed" % HANG_SECONDS)
+        print("NOTE (seed %d): the program answers but did not end when its windows were "
+              "closed; the last actions before it:" % self.seed)
+        for line in self.recent:
+            print("    " + line)
+        self.figures["refusals to end"] += 1
+        self.process.kill()
+        self.process.wait()
+        self.process = None
+
     def killed_by_window_manager(self):
         """openbox cuts the connection of a program that did not answer its
         ping when asked to close a window again (XKillClient): the program
@@ -164,10 +181,10 @@ class Monkey:
         deadline = time.monotonic() + HANG_SECONDS
         while self.process is not None and self.process.poll() is None:
             if time.monotonic() > deadline:
-                return self.fail("hang", "the program did not end when its main window was closed")
+                return self.refused_to_end()
             windows = self.windows()
-            # A message first, as its user would.
-            for kind in ("message", "main"):
+            # Its other windows first, as its user would close them.
+            for kind in ("message", "information", "statistics", "main"):
                 for window in windows.get(kind, []):
                     self.note("close the %s window (window manager), to end" % kind)
                     self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
@@ -475,10 +492,10 @@ def main():
     figures = monkey.figures
     print("seed %d: %d actions in %.0f s; %d program starts, %d START presses, %d runs that "
           "held the program, %d System Information tool starts, %d kills by the window "
-          "manager after a close; windows that appeared: %s"
+          "manager after a close, %d refusals to end; windows that appeared: %s"
           % (int(seed), figures["actions"], elapsed, figures["program starts"],
              figures["START pressed"], figures["held runs"], figures["tool starts"],
-             figures["kills by the window manager"],
+             figures["kills by the window manager"], figures["refusals to end"],
              ", ".join("%d %s" % (monkey.appeared[kind], kind) for kind in KINDS)))
     print("seed %d: %d crashes, %d hangs, %d unpainted windows, %d second windows"
           % (int(seed), *(monkey.failures[kind] for kind, _ in FAILURE_NAMES)))

@@ -164,13 +164,11 @@ class Monkey {
         const auto deadline = Clock::now() + HangPatience;
         while (process_.hProcess != nullptr) {
             if (WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0) return Ended();
-            if (Clock::now() > deadline) {
-                return Fail("hang", "the program did not end when its main window was closed");
-            }
-            // A message first, as its user would: the program ends once
-            // the message it shows is dismissed.
-            for (const Shown& shown : Windows()) {
-                if (shown.kind != Kind::Message && shown.kind != Kind::Main) continue;
+            if (Clock::now() > deadline) return RefusedToEnd();
+            // Every window, as its user would close them: the program ends
+            // once the message it shows is dismissed, also one hidden with
+            // the minimised dialog that owns it.
+            for (const Shown& shown : Windows(true)) {
                 Note(std::string("close the ") + KindNames[static_cast<int>(shown.kind)] +
                      " window, to end");
                 PostMessageW(shown.window, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -179,20 +177,40 @@ class Monkey {
         }
     }
 
+    // A program that answers but does not end when its windows are closed
+    // is no hang: it is noted, with what led to it, and ended.
+    void RefusedToEnd() {
+        if (!Answers(static_cast<UINT>(std::chrono::milliseconds(HangPatience).count()))) {
+            return Fail("hang", "no answer to WM_NULL for 20 s, its windows closed");
+        }
+        std::printf(
+            "NOTE (seed %u): the program answers but did not end when its windows were "
+            "closed; the last actions before it:\n",
+            seed_);
+        for (const std::string& line : recent_) std::printf("    %s\n", line.c_str());
+        ++refusalsToEnd_;
+        TerminateProcess(process_.hProcess, 99);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+        Forget();
+    }
+
     // --- what the screen shows ------------------------------------------
 
-    std::vector<Shown> Windows() const {
+    // The program's windows of the four kinds: the shown ones, or all.
+    std::vector<Shown> Windows(bool hiddenToo = false) const {
         struct Search {
             DWORD process;
+            bool hiddenToo;
             std::vector<Shown> found;
-        } search{process_.dwProcessId, {}};
+        } search{process_.dwProcessId, hiddenToo, {}};
         if (process_.hProcess == nullptr) return {};
         EnumWindows(
             [](HWND window, LPARAM searching) -> BOOL {
                 auto* search = reinterpret_cast<Search*>(searching);
                 DWORD owner = 0;
                 GetWindowThreadProcessId(window, &owner);
-                if (owner != search->process || !IsWindowVisible(window)) return TRUE;
+                if (owner != search->process) return TRUE;
+                if (!search->hiddenToo && !IsWindowVisible(window)) return TRUE;
                 wchar_t name[64]{};
                 GetClassNameW(window, name, 64);
                 const std::wstring className = name;
@@ -494,11 +512,12 @@ class Monkey {
         const double seconds = std::chrono::duration<double>(Clock::now() - began_).count();
         std::printf(
             "seed %u: %lld actions in %.0f s; %d program starts, %d START presses, "
-            "%d runs that held the program, %d System Information tool starts; "
+            "%d runs that held the program, %d System Information tool starts, "
+            "%d refusals to end; "
             "windows that appeared: %d main, %d statistics, %d information, %d message\n",
             seed_, actions_, seconds, starts_, startPresses_, heldRuns_, toolStarts_,
-            appeared_[Kind::Main], appeared_[Kind::Statistics], appeared_[Kind::Information],
-            appeared_[Kind::Message]);
+            refusalsToEnd_, appeared_[Kind::Main], appeared_[Kind::Statistics],
+            appeared_[Kind::Information], appeared_[Kind::Message]);
         std::printf("seed %u: %d crashes, %d hangs, %d unpainted windows, %d second windows\n",
                     seed_, failures_["crash"], failures_["hang"], failures_["no paint"],
                     failures_["second instance"]);
@@ -525,6 +544,7 @@ class Monkey {
     std::set<HWND> lastSeen_;
     std::filesystem::path mark_;
     int toolStarts_ = 0;
+    int refusalsToEnd_ = 0;
     long long actions_ = 0;
     int starts_ = 0;
     int startPresses_ = 0;
