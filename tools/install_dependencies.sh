@@ -70,6 +70,9 @@ test_packages=(
     # Many starts of the program, and the lanes run again and again, on a
     # busy machine
     stress-ng
+    # The monkey lane: a user at random, driven through X11 from Python, and
+    # the stacks of a program it finds hung
+    python3-xlib gdb
     # KDE's window manager, with its window frames: it sets a frame only
     # once a window is mapped
     kwin-x11 kwin-style-breeze
