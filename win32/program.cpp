@@ -84,6 +84,9 @@ LRESULT CALLBACK Program::ProgramWindowProc(HWND hwnd, UINT message, WPARAM wPar
 }
 
 void Program::ShowMessageSoon(HWND owner, std::string text, std::string title) {
+    // Asked again while the message is up (its owner is disabled then, so
+    // only a click posted to it can ask): the message already says it.
+    if (messageShown_) return;
     pendingMessage_ = PendingMessage{owner, std::move(text), std::move(title)};
     if (!programWindow_ || !PostMessageW(programWindow_.get(), ShowPendingMessageMessage, 0, 0)) {
         ShowPendingMessage();
@@ -95,12 +98,14 @@ void Program::ShowPendingMessage() {
     const PendingMessage message = std::move(*pendingMessage_);
     pendingMessage_.reset();
     if (!IsWindow(message.owner)) return;
+    messageShown_ = true;
     if (hooks_.ShowMessage) {
         hooks_.ShowMessage(message.text, message.title);
     } else {
         MessageBoxW(message.owner, Widen(message.text).c_str(), Widen(message.title).c_str(),
                     MB_OK);
     }
+    messageShown_ = false;
 }
 
 void Program::Beep() const {

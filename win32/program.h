@@ -100,6 +100,8 @@ class Program final : public ProgramServices {
     // information dialog.
     UniqueWindow programWindow_;
     std::optional<PendingMessage> pendingMessage_;
+    // A message is up: one is shown at a time.
+    bool messageShown_ = false;
     std::vector<std::unique_ptr<FormWindow>> released_;
     bool mainWindowClosed_ = false;
     bool ending_ = false;

@@ -78,6 +78,19 @@ TEST_F(WindowTest, SystemInfoWithoutTheToolShowsTheDialogsOwnMessage) {
     EXPECT_NE(program->AboutDialog(), nullptr) << "the dialog stays open";
 }
 
+// System Info asked again under its message (a click posted to the dialog,
+// which the message's own loop delivers): still one message.
+TEST_F(WindowTest, SystemInfoAskedAgainUnderItsMessageShowsOneMessage) {
+    Click(MainControl("Command3"));
+    const HWND sysInfo = program->AboutDialog()->Control("cmdSysInfo");
+    duringMessage = [&] {
+        duringMessage = nullptr;
+        Click(sysInfo);
+    };
+    Click(sysInfo);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(WindowTest, StatisticsWindowExistsOnceAndComesBackFromMinimised) {
     Click(MainControl("Command4"));
     Click(MainControl("Command4"));

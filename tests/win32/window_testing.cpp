@@ -24,6 +24,7 @@ void ProgramTest::SetUp() {
     hooks.SysInfoPlatform = &registry;
     hooks.ShowMessage = [this](const std::string& text, const std::string& title) {
         messages.push_back({Widen(text), Widen(title)});
+        if (duringMessage) duringMessage();
     };
     hooks.Quit = [this](int) { ++quits; };
     reader.listening = readerListening;

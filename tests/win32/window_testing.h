@@ -54,6 +54,8 @@ class ProgramTest : public ::testing::Test {
     // Called inside each measurement, while the real one would hold the
     // thread.
     std::function<void()> duringMeasurement;
+    // Called while a message is up, as its modal loop would deliver what comes.
+    std::function<void()> duringMessage;
     // Whether a screen reader listens, and the grace a run gives it; set
     // before SetUp.
     bool readerListening = false;
