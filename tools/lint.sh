@@ -49,7 +49,8 @@ run-clang-tidy -p "$windows" -quiet -j "$jobs" "${windows_arguments[@]}" "$progr
 # Newer cppcheck notes where it limits its analysis of branches, and counts
 # that note as a failure: it finds nothing there.
 cppcheck --enable=warning,performance,portability --library=qt --library=googletest \
-    --std=c++20 --language=c++ --inline-suppr --error-exitcode=1 -q -j "$jobs" -I . \
+    --std=c++20 --language=c++ --inline-suppr --error-exitcode=1 -q -j "$jobs" \
+    -I . -I "$native/version/include" \
     --suppress=normalCheckLevelMaxBranches \
     "${folders[@]}"
 echo "static checks passed"
