@@ -14,14 +14,15 @@ set -euo pipefail
 base=$(cd "${1:?usage: $0 ROOT COMMAND...}" && pwd)
 shift
 scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/kavro-root.XXXXXX")
-trap 'rm -rf --one-file-system "$scratch"' EXIT
+source "$(dirname "$0")/mount_namespace.sh"
+enter_mount_namespace "$scratch"
+trap 'leave_mount_namespace; rm -rf --one-file-system "$scratch"' EXIT
 
 status=0
-unshare --mount --fork -- bash -c '
+"${in_mount_namespace[@]}" -- bash -c '
 set -euo pipefail
 base=$1 scratch=$2
 shift 2
-mount --make-rprivate /
 root=$scratch/root
 mkdir "$root" "$scratch/upper" "$scratch/work"
 if ! mount -t overlay overlay -o "lowerdir=$base,upperdir=$scratch/upper,workdir=$scratch/work" \

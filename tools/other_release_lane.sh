@@ -55,21 +55,12 @@ git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --create --file=- |
     tar --extract --touch --file=- --directory="$root/src"
 
-# Inside a mount namespace of its own, whose mounts are private to it, so
-# nothing stays mounted afterwards. Where this lane itself runs in a plain
-# chroot, / is no mount point and unshare cannot make it private (Debian 13's
-# refuses): the root is then made a private mount of its own first, which
-# keeps what is mounted under it from the caller's mounts, and is unmounted
-# after.
-namespace=(unshare --mount --fork)
-if ! unshare --mount true 2>/dev/null; then
-    mount --bind "$root" "$root"
-    mount --make-private "$root"
-    trap 'umount "$root"' EXIT
-    namespace=(unshare --mount --propagation unchanged --fork)
-fi
+# Inside a mount namespace of its own, so nothing stays mounted afterwards.
 # The root's /tmp and /run are new each time.
-"${namespace[@]}" -- bash -s "$root" <<'INSIDE'
+source tools/mount_namespace.sh
+enter_mount_namespace "$root"
+trap leave_mount_namespace EXIT
+"${in_mount_namespace[@]}" -- bash -s "$root" <<'INSIDE'
 set -euo pipefail
 root=$1
 mount -t proc proc "$root/proc"
