@@ -64,7 +64,9 @@ dpkg-deb --extract "$deb" "$out/installed"
 # hardening-check is not asked for them (Debian 13's asks for both on every
 # architecture), and the compiler calls are checked for the flag instead.
 unmarked=(--nocfprotection)
-if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+# (grep reads the help to its end: one that stops at the match would leave
+# hardening-check writing to a closed pipe, and the pipeline failing.)
+if hardening-check --help 2>&1 | grep -- --nobranchprotection >/dev/null; then
     unmarked+=(--nobranchprotection)
 fi
 check "hardening-check: PIE, stack protector, fortified functions, RELRO, immediate binding" \
@@ -74,10 +76,12 @@ case "$(dpkg --print-architecture)" in
     *) protection=-fcf-protection ;;
 esac
 compiler_calls() { grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log"; }
+# Each grep reads its input whole: one that stopped at its first match
+# would fail the pipe, which would then read as "none found".
 every_compile_protected() {
     compiler_calls >/dev/null &&
-        ! compiler_calls | grep -qv -- -fstack-clash-protection &&
-        ! compiler_calls | grep -qv -- "$protection"
+        ! compiler_calls | grep -v -- -fstack-clash-protection >/dev/null &&
+        ! compiler_calls | grep -v -- "$protection" >/dev/null
 }
 check "every compiler call has stack-clash and control-flow protection" every_compile_protected
 check "blhc finds every compiler and linker call with Debian's flags" \
