@@ -64,9 +64,10 @@ dpkg-deb --extract "$deb" "$out/installed"
 # hardening-check is not asked for them (Debian 13's asks for both on every
 # architecture), and the compiler calls are checked for the flag instead.
 unmarked=(--nocfprotection)
-# (grep reads the help to its end: one that stops at the match would leave
-# hardening-check writing to a closed pipe, and the pipeline failing.)
-if hardening-check --help 2>&1 | grep -- --nobranchprotection >/dev/null; then
+# (Its help is read first: hardening-check ends its help with a non-zero
+# status, which would fail a pipe.)
+help=$(hardening-check --help 2>&1 || true)
+if grep -q -- --nobranchprotection <<<"$help"; then
     unmarked+=(--nobranchprotection)
 fi
 check "hardening-check: PIE, stack protector, fortified functions, RELRO, immediate binding" \
