@@ -8,11 +8,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/form_data.h"
-#include "forms/scheme_colours.h"
-#include "win32/colours.h"
 #include "win32/handles.h"
 #include "win32/wide_text.h"
 #include "window_testing.h"
@@ -123,6 +122,55 @@ TEST_F(WindowTest, EveryControlIsItsStandardControlWithItsStyleAndRole) {
     CoUninitialize();
 }
 
+// A colour a control shows, written out: red, green and blue, or the
+// system's colour of a scheme element where the control follows the scheme.
+struct ShownColour {
+    COLORREF rgb = CLR_INVALID;  // CLR_INVALID: not checked
+    int systemElement = -1;      // COLOR_WINDOW...; -1: rgb
+
+    COLORREF Expected() const { return systemElement >= 0 ? GetSysColor(systemElement) : rgb; }
+    bool Checked() const { return systemElement >= 0 || rgb != CLR_INVALID; }
+};
+
+constexpr ShownColour System(int element) { return {CLR_INVALID, element}; }
+constexpr ShownColour LightBlue{RGB(185, 218, 255)};
+constexpr ShownColour NotChecked{};
+
+// The background and text colour of each label, text box, list and frame
+// with a colour of its own, under the system's usual scheme.
+struct ControlColourCase {
+    const char* window;
+    const char* control;
+    ShownColour background;
+    ShownColour text;
+};
+
+constexpr ControlColourCase ControlColours[] = {
+    {"Form1", "Text1", System(COLOR_WINDOW), NotChecked},
+    {"Form1", "Frame1", {RGB(0, 0, 0)}, System(COLOR_HIGHLIGHTTEXT)},
+    {"Form1", "Label3(0)", {RGB(255, 255, 0)}, {RGB(64, 0, 0)}},
+    {"Form1", "Label1", {RGB(255, 255, 0)}, NotChecked},
+    {"Form1", "List1", {RGB(255, 255, 255)}, NotChecked},
+    {"Form2", "Label1", LightBlue, NotChecked},
+    {"frmAbout", "lblTitle", LightBlue, {RGB(0, 0, 0)}},
+    {"frmAbout", "Label6", LightBlue, NotChecked},
+    {"frmAbout", "Label1", LightBlue, NotChecked},
+    {"frmAbout", "Frame1", LightBlue, NotChecked},
+    {"frmAbout", "Label2", LightBlue, NotChecked},
+    {"frmAbout", "Label3", LightBlue, NotChecked},
+    {"frmAbout", "Label4", LightBlue, NotChecked},
+    {"frmAbout", "Label5", LightBlue, NotChecked},
+    {"frmAbout", "Label8", {RGB(0, 0, 192)}, {RGB(255, 255, 192)}},
+    {"frmAbout", "Label7", {RGB(192, 255, 255)}, NotChecked},
+};
+
+const ControlColourCase* WrittenColours(std::string_view window, std::string_view control) {
+    for (const ControlColourCase& row : ControlColours) {
+        if (window == row.window && control == row.control) return &row;
+    }
+    return nullptr;
+}
+
 TEST_F(WindowTest, LabelsTextBoxesAndListsShowTheirColours) {
     const HDC dc = CreateCompatibleDC(nullptr);
     for (FormWindow* window : OpenEveryWindow()) {
@@ -134,19 +182,17 @@ TEST_F(WindowTest, LabelsTextBoxesAndListsShowTheirColours) {
                                                                  : 0;
             if (message == 0 || control.background == forms::DefaultColour) continue;
             SCOPED_TRACE(std::string(control.name));
+            const ControlColourCase* expected = WrittenColours(window->Data().name, control.name);
+            ASSERT_NE(expected, nullptr) << "every control with a colour of its own has its row";
             const auto brush = reinterpret_cast<HBRUSH>(
                 SendMessageW(window->Hwnd(), message, reinterpret_cast<WPARAM>(dc),
                              reinterpret_cast<LPARAM>(window->Control(control.name))));
             LOGBRUSH fill{};
             ASSERT_NE(GetObjectW(brush, sizeof(fill), &fill), 0);
-            const forms::Surface surface = forms::SurfaceOf(control.kind);
-            const COLORREF background =
-                ResolveColour(control.background, forms::ColourPart::Background, surface);
-            EXPECT_EQ(fill.lbColor, background);
-            EXPECT_EQ(GetBkColor(dc), background);
-            if (control.foreground != forms::DefaultColour) {
-                EXPECT_EQ(GetTextColor(dc),
-                          ResolveColour(control.foreground, forms::ColourPart::Text, surface));
+            EXPECT_EQ(fill.lbColor, expected->background.Expected());
+            EXPECT_EQ(GetBkColor(dc), expected->background.Expected());
+            if (expected->text.Checked()) {
+                EXPECT_EQ(GetTextColor(dc), expected->text.Expected());
             }
         }
     }
@@ -158,6 +204,8 @@ TEST_F(WindowTest, FramesPaintTheirColourAndCaption) {
         for (const forms::Control& control : window->Data().controls) {
             if (control.kind != Kind::Frame) continue;
             SCOPED_TRACE(std::string(control.name));
+            const ControlColourCase* expected = WrittenColours(window->Data().name, control.name);
+            ASSERT_NE(expected, nullptr) << "every frame has its row";
             const HWND frame = window->Control(control.name);
             RedrawWindow(window->Hwnd(), nullptr, nullptr,
                          RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -165,19 +213,13 @@ TEST_F(WindowTest, FramesPaintTheirColourAndCaption) {
             GetClientRect(frame, &box);
             const HDC dc = GetDC(frame);
             // Inside the edge, below everything the frame holds.
-            EXPECT_EQ(
-                GetPixel(dc, 4, box.bottom - 4),
-                ResolveColour(control.background == forms::DefaultColour ? window->Data().background
-                                                                         : control.background,
-                              forms::ColourPart::Background, forms::Surface::Window));
-            if (control.foreground != forms::DefaultColour) {
+            EXPECT_EQ(GetPixel(dc, 4, box.bottom - 4), expected->background.Expected());
+            if (expected->text.Checked()) {
+                const COLORREF caption = expected->text.Expected();
                 bool captionColourFound = false;
                 for (int y = 0; y < 12 && !captionColourFound; ++y) {
                     for (int x = 8; x < 60 && !captionColourFound; ++x) {
-                        captionColourFound =
-                            GetPixel(dc, x, y) == ResolveColour(control.foreground,
-                                                                forms::ColourPart::Text,
-                                                                forms::Surface::Window);
+                        captionColourFound = GetPixel(dc, x, y) == caption;
                     }
                 }
                 EXPECT_TRUE(captionColourFound);
