@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "accessible_object.h"
 #include "forms/announcements.h"
 #include "forms/form2.h"
 #include "forms/frm_about.h"
@@ -14,30 +15,6 @@
 
 namespace kavro::win32::testing {
 namespace {
-
-// What an accessibility tool reads of a control: its name, or its
-// description.
-std::string AccessibleText(HWND control, bool description) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&accessible)))) {
-        return "(no accessible object)";
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    if (description) {
-        accessible->get_accDescription(self, &text);
-    } else {
-        accessible->get_accName(self, &text);
-    }
-    std::string read = Narrow(text == nullptr ? L"" : text);
-    SysFreeString(text);
-    accessible->Release();
-    return read;
-}
 
 // Read as on Linux: the rating's marks in words, the chart's bars as text,
 // the addresses and the version named for what they are.
@@ -68,21 +45,12 @@ TEST_F(WindowTest, EveryControlHasItsNameForAccessibilityTools) {
         for (const forms::Control& control : window->Data().controls) {
             SCOPED_TRACE(std::string(control.name));
             const HWND child = window->Control(control.name);
-            IAccessible* accessible = nullptr;
-            ASSERT_EQ(AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
-                                                 __uuidof(IAccessible),
-                                                 reinterpret_cast<void**>(&accessible)),
-                      S_OK);
-            VARIANT self{};
-            self.vt = VT_I4;
-            self.lVal = CHILDID_SELF;
-            BSTR name = nullptr;
-            accessible->get_accName(self, &name);
+            const ComPtr<IAccessible> accessible = AccessibleOf(child);
+            ASSERT_TRUE(accessible);
             const std::string expected = control.accessibleName.empty()
                                              ? forms::CaptionWithoutAccessKey(Text(child))
                                              : std::string(control.accessibleName);
-            EXPECT_EQ(Narrow(name == nullptr ? L"" : name), expected);
-            SysFreeString(name);
+            EXPECT_EQ(AccessibleText(*accessible.get(), false), expected);
             // COM's identity rule: every interface the object hands out
             // leads back to the same IUnknown, and to the window.
             IUnknown* identity = nullptr;
@@ -108,7 +76,6 @@ TEST_F(WindowTest, EveryControlHasItsNameForAccessibilityTools) {
             EXPECT_EQ(shown, child);
             ole->Release();
             identity->Release();
-            accessible->Release();
         }
     }
     CoUninitialize();

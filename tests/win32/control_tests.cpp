@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "accessible_object.h"
 #include "forms/form_data.h"
 #include "win32/handles.h"
 #include "win32/wide_text.h"
@@ -104,18 +105,11 @@ TEST_F(WindowTest, EveryControlIsItsStandardControlWithItsStyleAndRole) {
             EXPECT_EQ(style & expected.typeMask, expected.type);
             EXPECT_EQ((style & WS_BORDER) != 0, expected.border);
 
-            IAccessible* accessible = nullptr;
-            ASSERT_EQ(AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
-                                                 __uuidof(IAccessible),
-                                                 reinterpret_cast<void**>(&accessible)),
-                      S_OK);
-            VARIANT self{};
-            self.vt = VT_I4;
-            self.lVal = CHILDID_SELF;
+            const ComPtr<IAccessible> accessible = AccessibleOf(child);
+            ASSERT_TRUE(accessible);
             VARIANT role{};
-            EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+            EXPECT_EQ(accessible->get_accRole(Self(), &role), S_OK);
             EXPECT_EQ(role.lVal, expected.role);
-            accessible->Release();
         }
     }
     EXPECT_EQ(controlCount, std::size(NamedControls)) << "every control has its row";

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "accessible_object.h"
 #include "benchmark/speed_test.h"
 #include "forms/announcements.h"
 #include "forms/form1.h"
@@ -194,26 +195,6 @@ class EndToEndTest : public ::testing::Test {
     HWND main = nullptr;
 };
 
-// What a screen reader in another process reads of a control through
-// Active Accessibility: its name, or its description.
-std::string ReadFromOutside(HWND control, bool description) {
-    ComPtr<IAccessible> accessible;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          __uuidof(IAccessible), accessible.put_void()))) {
-        return "(no accessible object)";
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    UniqueBstr text;
-    if (description) {
-        accessible->get_accDescription(self, text.put());
-    } else {
-        accessible->get_accName(self, text.put());
-    }
-    return text ? Narrow(text.get()) : "";
-}
-
 HWND ControlOf(HWND window, const forms::ControlRef& control) {
     return GetDlgItem(window, FirstControlId + static_cast<int>(control.index));
 }
@@ -250,7 +231,7 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     EXPECT_EQ(Narrow(TextOf(rating)), "± " + RatingFor(std::stoll(scoreText)));
     // A reader in another process hears the rating's marks as words.
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-    EXPECT_EQ(ReadFromOutside(rating, false), forms::SpokenText(Narrow(TextOf(rating))));
+    EXPECT_EQ(AccessibleText(rating, false), forms::SpokenText(Narrow(TextOf(rating))));
 
     // INFO, then Esc typed on the keyboard closes the dialog.
     Click(Child(main, L"Button", L"INFO"));
@@ -275,7 +256,7 @@ TEST_F(EndToEndTest, RunInformationStatisticsAndExit) {
     const HWND statistics = WaitForWindow(L"KavroForm2", L"KAVRO STATISTICS");
     ASSERT_NE(statistics, nullptr);
     // The chart read from outside as the systems and their scores.
-    EXPECT_EQ(ReadFromOutside(ControlOf(statistics, forms::form2::Image1), true),
+    EXPECT_EQ(AccessibleText(ControlOf(statistics, forms::form2::Image1), true),
               forms::DescriptionOf(forms::form2::Form.controls[forms::form2::Image1.index]));
     CoUninitialize();
 
