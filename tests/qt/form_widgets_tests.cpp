@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QRect>
 #include <QStyle>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -81,11 +84,60 @@ void ExpectFixedColoursPainted(QWidget& widget, const forms::Control& control) {
     }
 }
 
+// Each window's size and each control's place in its parent, in Qt's
+// device-independent pixels (15 twips to a pixel), written out.
+struct PlaceCase {
+    const char* window;
+    const char* control;  // empty: the window itself
+    QRect place;
+};
+
+const PlaceCase Places[] = {
+    {"Form1", "", QRect(0, 0, 312, 228)},
+    {"Form1", "Image2", QRect(8, 8, 160, 27)},
+    {"Form1", "Image1", QRect(176, 8, 126, 100)},
+    {"Form1", "Command1", QRect(32, 40, 113, 33)},
+    {"Form1", "Command3", QRect(32, 72, 41, 33)},
+    {"Form1", "Command4", QRect(72, 72, 33, 33)},
+    {"Form1", "Command2", QRect(104, 72, 41, 33)},
+    {"Form1", "Text1", QRect(240, 91, 57, 10)},
+    {"Form1", "Frame1", QRect(8, 112, 297, 105)},
+    {"Form1", "Label3(0)", QRect(8, 16, 137, 17)},
+    {"Form1", "Label1", QRect(152, 16, 137, 17)},
+    {"Form1", "List1", QRect(16, 152, 281, 56)},
+    {"Form2", "", QRect(0, 0, 420, 251)},
+    {"Form2", "Label1", QRect(0, 0, 417, 17)},
+    {"Form2", "Image1", QRect(0, 16, 418, 237)},
+    {"frmAbout", "", QRect(0, 0, 546, 238)},
+    {"frmAbout", "picIcon", QRect(16, 0, 36, 36)},
+    {"frmAbout", "lblTitle", QRect(72, 0, 91, 24)},
+    {"frmAbout", "Label6", QRect(72, 24, 73, 17)},
+    {"frmAbout", "Label1", QRect(192, 8, 185, 33)},
+    {"frmAbout", "Frame1", QRect(8, 40, 369, 129)},
+    {"frmAbout", "Label2", QRect(8, 16, 353, 105)},
+    {"frmAbout", "Label3", QRect(16, 192, 105, 17)},
+    {"frmAbout", "Label4", QRect(120, 192, 153, 17)},
+    {"frmAbout", "Label5", QRect(24, 208, 241, 17)},
+    {"frmAbout", "cmdOK", QRect(288, 184, 84, 23)},
+    {"frmAbout", "cmdSysInfo", QRect(288, 208, 83, 23)},
+    {"frmAbout", "Label8", QRect(384, 32, 153, 25)},
+    {"frmAbout", "Label7", QRect(384, 56, 153, 177)},
+};
+
+std::optional<QRect> WrittenPlace(std::string_view window, std::string_view control) {
+    for (const PlaceCase& row : Places) {
+        if (window == row.window && control == row.control) return row.place;
+    }
+    return std::nullopt;
+}
+
 void ExpectWindowMatchesData(const QWidget& window, const forms::Window& form,
                              const QStringList& textsSetAtLoad = {}) {
     EXPECT_EQ(window.objectName(), kavro::FromUtf8(form.name));
     EXPECT_TRUE(window.windowTitle().startsWith(kavro::FromUtf8(form.caption)));
-    EXPECT_EQ(window.size(), kavro::ToPixels({0, 0, form.clientWidth, form.clientHeight}).size());
+    const std::optional<QRect> size = WrittenPlace(form.name, "");
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(window.size(), size->size());
     for (const forms::Control& control : form.controls) {
         const QString name = kavro::ObjectName(control.name);
         SCOPED_TRACE(name.toStdString());
@@ -94,7 +146,9 @@ void ExpectWindowMatchesData(const QWidget& window, const forms::Window& form,
         const QString parent =
             control.parent.empty() ? window.objectName() : kavro::ObjectName(control.parent);
         EXPECT_EQ(widget->parentWidget()->objectName(), parent);
-        const QRect place = kavro::ToPixels(control.place);
+        const std::optional<QRect> written = WrittenPlace(form.name, control.name);
+        ASSERT_TRUE(written.has_value()) << "every control has its row";
+        const QRect place = *written;
         if (control.kind == forms::Kind::PictureBox) {
             EXPECT_EQ(widget->pos(), place.topLeft());  // sized by its picture
         } else {
