@@ -19,8 +19,15 @@
 #                                    another program of the lane printed to FILE
 #   lane_summary                     prints "N passed, M failed"; fails on a failure
 #
+#   on_own_session_bus "$0" "$@"     runs the lane again under dbus-run-session,
+#                                    unless it runs there already; before begin_lane
+#   lane_work_folder NAME            a fresh folder in $work, removed as the lane
+#                                    ends (kept where KEEP_LANE_FILES is set),
+#                                    with the session's own XDG_RUNTIME_DIR in it
+#
 #   start_virtual_display [WIDTHxHEIGHTxDEPTH]   Xvfb on a free display; exports DISPLAY
 #   stop_virtual_display
+#   lane_virtual_display [SIZE]      start_virtual_display, stopped as the lane ends
 #   await_window_manager             until a window manager manages the display
 #   start_openbox                    openbox, its pid in WINDOW_MANAGER_PID, once it manages
 #   start_desktop MANAGER [SIZE]     a virtual display managed by openbox, xfwm4
@@ -137,6 +144,25 @@ begin_lane() {
 
 trap lane_exit EXIT
 
+# The lane's own session bus: what it starts that speaks D-Bus (the
+# accessibility bus, a compositor) finds none of the caller's.
+on_own_session_bus() {
+    local script=$1
+    shift
+    if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
+        exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$script" "$@"
+    fi
+}
+
+# The lane's files, and a runtime folder of the session's own, as a desktop
+# login gives one: the program's sockets and locks meet nobody else's.
+lane_work_folder() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-$1.XXXXXX")
+    at_lane_exit '[ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"'
+    export XDG_RUNTIME_DIR=$work/run
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
 # --- a virtual display -------------------------------------------------------
 
 start_virtual_display() {
@@ -164,6 +190,11 @@ stop_virtual_display() {
     kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
     wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
     VIRTUAL_DISPLAY_PID=
+}
+
+lane_virtual_display() {
+    start_virtual_display "$@" || return 1
+    at_lane_exit stop_virtual_display
 }
 
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

@@ -15,13 +15,10 @@ source_dir=$2
 print_window_data=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
+source "$source_dir/tools/lane_helpers.sh"
 # A session bus of its own: nothing of the caller's desktop is seen or
 # touched.
-if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
-    exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
-fi
-
-source "$source_dir/tools/lane_helpers.sh"
+on_own_session_bus "$0" "$@"
 begin_lane
 
 # pyatspi comes with the system's Python.
@@ -34,12 +31,10 @@ for candidate in /usr/bin/python3 python3; do
 done
 [ -n "$python" ] || { check "a Python with pyatspi is installed" false; exit 1; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-accessibility-lane.XXXXXX")
-at_lane_exit '[ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"'
+lane_work_folder accessibility-lane
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 # Speech goes to the dummy output, through libao, which falls back to its
 # null device: nothing needs a sound card or a sound server.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'

@@ -14,10 +14,7 @@ source_dir=$2
 source "$source_dir/tools/lane_helpers.sh"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-display-environment.XXXXXX")
-at_lane_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+lane_work_folder display-environment
 
 # Garbage where an X server's socket would be, under a display number no
 # server holds.

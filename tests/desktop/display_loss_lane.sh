@@ -14,17 +14,12 @@ source_dir=$2
 display=$3
 rounds=${4:-10}
 
-# A session bus of its own, for the accessibility bus of the grace.
-if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
-    exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
-fi
 source "$source_dir/tools/lane_helpers.sh"
+# A session bus of its own, for the accessibility bus of the grace.
+on_own_session_bus "$0" "$@"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-display-loss.XXXXXX")
-at_lane_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+lane_work_folder display-loss
 # The program chooses its platform as a user's session lets it, whatever
 # the caller chose for its own tests.
 unset QT_QPA_PLATFORM

@@ -13,14 +13,9 @@ source_dir=$2
 source "$source_dir/tools/lane_helpers.sh"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-early-end.XXXXXX")
-at_lane_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+lane_work_folder early-end
 
-start_virtual_display
-at_lane_exit stop_virtual_display
+lane_virtual_display 1024x768x24
 
 at_lane_exit 'end_kavro KILL'
 

@@ -11,11 +11,7 @@ starts=${2:-50}
 source "$(dirname "$0")/../../tools/lane_helpers.sh"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-many-starts.XXXXXX")
-at_lane_exit 'rm -rf "$work"'
-# A session's own runtime folder, as a desktop login gives one.
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+lane_work_folder many-starts
 start_desktop openbox 1024x768x24
 at_lane_exit stop_desktop
 

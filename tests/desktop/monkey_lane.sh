@@ -21,8 +21,7 @@ actions=${KAVRO_MONKEY_ACTIONS:-1000}
 minutes=${KAVRO_MONKEY_MINUTES:-0}
 echo "the monkey's seed: $seed (KAVRO_MONKEY_SEED=$seed repeats its choices)"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-monkey.XXXXXX")
-at_lane_exit '[ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"'
+lane_work_folder monkey
 at_lane_exit stop_desktop
 
 start_desktop openbox 2048x768x24

@@ -13,21 +13,14 @@ program=$1
 source_dir=$2
 rounds=${3:-3}
 
-# A session bus of its own, for the accessibility bus.
-if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
-    exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
-fi
 source "$source_dir/tools/lane_helpers.sh"
+# A session bus of its own, for the accessibility bus.
+on_own_session_bus "$0" "$@"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-reader-bus-loss.XXXXXX")
-at_lane_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+lane_work_folder reader-bus-loss
 
-start_virtual_display
-at_lane_exit stop_virtual_display
+lane_virtual_display 1024x768x24
 
 at_lane_exit end_kavro
 

@@ -12,13 +12,9 @@ source_dir=$2
 source "$source_dir/tools/lane_helpers.sh"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-screen-unplugged.XXXXXX")
-at_lane_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+lane_work_folder screen-unplugged
 
-start_virtual_display 2048x768x24
-at_lane_exit stop_virtual_display
+lane_virtual_display 2048x768x24
 xrandr --setmonitor kavro-left 1024/270x768/200+0+0 screen >/dev/null
 xrandr --setmonitor kavro-right 1024/270x768/200+1024+0 none >/dev/null
 monitors() { xrandr --listmonitors | head -n 1 | awk '{print $2}'; }

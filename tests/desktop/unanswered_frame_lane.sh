@@ -11,13 +11,9 @@ source_dir=$2
 source "$source_dir/tools/lane_helpers.sh"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-unanswered-frame.XXXXXX")
-at_lane_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+lane_work_folder unanswered-frame
 
-start_virtual_display 1024x768x24
-at_lane_exit stop_virtual_display
+lane_virtual_display 1024x768x24
 /usr/bin/python3 "$source_dir/tests/desktop/unanswering_window_manager.py" >"$work/wm.log" 2>&1 &
 manager=$!
 at_lane_exit 'kill $manager 2>/dev/null || true'

@@ -22,23 +22,19 @@ case "$compositor" in
         ;;
 esac
 
-# A session bus of its own, for the accessibility bus.
-if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
-    exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
-fi
-
 source "$source_dir/tools/lane_helpers.sh"
+# A session bus of its own, for the accessibility bus.
+on_own_session_bus "$0" "$@"
 begin_lane
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-wayland-lane.XXXXXX")
-at_lane_exit '[ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"'
+lane_work_folder wayland-lane
 chmod 755 "$work"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 # The compositor's runtime folder, with its socket; the clients name the
 # socket by its full path.
 compositor_run=$work/compositor-run
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$compositor_run"
-chmod 700 "$XDG_RUNTIME_DIR" "$compositor_run"
+mkdir -p "$XDG_CONFIG_HOME" "$compositor_run"
+chmod 700 "$compositor_run"
 # sway refuses to run as root: where the lane is root, the compositor and
 # its XWayland run as nobody, who lets root's clients in.
 as_compositor=()
