@@ -28,6 +28,9 @@
 #   start_virtual_display [WIDTHxHEIGHTxDEPTH]   Xvfb on a free display; exports DISPLAY
 #   stop_virtual_display
 #   lane_virtual_display [SIZE]      start_virtual_display, stopped as the lane ends
+#   lane_started PID                 a process the lane started in the background
+#   stop_lane_started                ends them with their children, the last
+#                                    started first, each gone before the next
 #   await_window_manager             until a window manager manages the display
 #   start_openbox                    openbox, its pid in WINDOW_MANAGER_PID, once it manages
 #   start_desktop MANAGER [SIZE]     a virtual display managed by openbox, xfwm4
@@ -190,6 +193,21 @@ stop_virtual_display() {
     kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
     wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
     VIRTUAL_DISPLAY_PID=
+}
+
+# Each gone before the next: a screen reader before the speech server it
+# would otherwise start again, a client before its compositor.
+lane_pids=()
+lane_started() { lane_pids+=("$1"); }
+stop_lane_started() {
+    local pid i
+    for ((i = ${#lane_pids[@]} - 1; i >= 0; i--)); do
+        pid=${lane_pids[i]}
+        pkill -P "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    lane_pids=()
 }
 
 lane_virtual_display() {

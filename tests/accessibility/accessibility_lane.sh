@@ -46,19 +46,8 @@ EOF
 
 # The desktop goes last, once everything on it has.
 at_lane_exit stop_desktop
-pids=()
-stop_all() {
-    local pid i
-    # Last started, first ended, each gone before the next: orca before the
-    # speech server it would otherwise start again.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        pkill -P "$pid" 2>/dev/null || true
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-at_lane_exit stop_all
+# Last started, first ended: orca before the speech server.
+at_lane_exit stop_lane_started
 
 progress() { echo "$(date +%T.%N | cut -c1-12) $*"; }
 
@@ -70,7 +59,7 @@ progress "the accessibility bus is up"
 
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speech.log" 2>&1 &
-pids+=($!)
+lane_started $!
 require "speech-dispatcher starts" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 progress "speech-dispatcher is up"
 
@@ -89,13 +78,13 @@ orca_log=$work/orca.log
 PATH=$work/bin:$PATH script --quiet --flush --command \
     "orca --user-prefs $work/orca --debug-file=/dev/stdout" "$orca_log" \
     >/dev/null 2>&1 </dev/null &
-pids+=($!)
+lane_started $!
 require "orca starts, and says so" grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log"
 progress "orca is up"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/kavro.log" 2>&1 &
 kavro=$!
-pids+=($kavro)
+lane_started "$kavro"
 
 "$print_window_data" >"$work/window_data.json"
 status=0

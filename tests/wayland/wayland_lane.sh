@@ -47,17 +47,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # Every process the lane starts, ended last first.
-pids=()
-stop_all() {
-    local pid i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        pkill -P "$pid" 2>/dev/null || true
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-at_lane_exit stop_all
+at_lane_exit stop_lane_started
 # What the compositor said, where the lane failed or ended early: it tells
 # why the compositor, its XWayland or a window did not come.
 at_lane_exit 'if [ "$lane_failures" -ne 0 ]; then echo "--- the compositor'"'"'s log, its end:"; tail -n 30 "$work/compositor.log" 2>/dev/null || true; fi'
@@ -90,7 +80,7 @@ INI
             --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
             --width=1024 --height=768 --scale="$scale" --socket=$socket --xwayland --debug \
             >"$work/compositor.log" 2>&1 &
-        pids+=($!)
+        lane_started $!
         xwayland_listening() { grep -q "xserver listening on display" "$work/compositor.log"; }
         require "weston starts, and its XWayland listens" xwayland_listening
         x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/compositor.log" | head -n 1)
@@ -109,7 +99,7 @@ CONFIG
         "${as_compositor[@]}" env XDG_RUNTIME_DIR="$compositor_run" HOME="$work" \
             WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
             sway --config "$work/sway.config" >"$work/compositor.log" 2>&1 &
-        pids+=($!)
+        lane_started $!
         require "sway starts, and names its Wayland socket and XWayland display" \
             test -s "$compositor_run/session"
         read -r socket x_display <"$compositor_run/session"
@@ -149,7 +139,7 @@ start_kavro() {  # start_kavro NAME [ENV ARGUMENTS...]: logs in $work/NAME.*
     env -u QT_QPA_PLATFORM "$@" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=1 "$program" \
         >"$work/$name.out" 2>"$work/$name.err" &
     kavro=$!
-    pids+=($kavro)
+    lane_started "$kavro"
 }
 stop_kavro() {
     kill "$kavro" 2>/dev/null || true
