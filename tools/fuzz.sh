@@ -2,7 +2,9 @@
 # A short run of each fuzzer from its seed corpus (tests/fuzz/corpus/NAME):
 # the readers of what comes from outside the program (the registry's value,
 # the compositor's globals, the window manager's properties, the command
-# line, the environment that chooses the platform). As many run at once as
+# line, the environment that chooses the platform, the user's font
+# configuration; the last is built only where fontconfig is installed, and
+# said to be left out where it is not). As many run at once as
 # the machine has cores. What they find new goes into the build tree, not
 # the repository; a crash, a hang or a sanitizer's report fails the lane,
 # with the fuzzer's log and the input that did it kept in build/fuzz.
@@ -10,9 +12,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-fuzzers=(get_key_value wayland_globals window_manager_properties command_line window_platform)
+fuzzers=(get_key_value wayland_globals window_manager_properties command_line window_platform
+    font_configuration)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+built=()
+for name in "${fuzzers[@]}"; do
+    if [ -x "build/fuzz/tests/fuzz/${name}_fuzzer" ]; then
+        built+=("$name")
+    else
+        echo "left out: $name (not built; see the configure step's notes)"
+    fi
+done
+fuzzers=("${built[@]}")
 
 out=build/fuzz/fuzzing
 mkdir -p "$out"
