@@ -31,11 +31,14 @@ mkdir -p "$out"
 # Each fuzzer's exit status goes to a file of its own: the runs are waited
 # for as cores come free, in any order.
 run() {
-    local name=$1 status=0
+    local name=$1 status=0 words=()
     mkdir -p "build/fuzz/corpus/$name"
+    # The words of a text format, where its fuzzer has them
+    # (tests/fuzz/NAME.dict).
+    [ ! -f "tests/fuzz/$name.dict" ] || words=(-dict="tests/fuzz/$name.dict")
     # An input that takes 10 s is a hang, and fails like a crash.
     "build/fuzz/tests/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$out/$name-" \
+        -print_final_stats=1 -artifact_prefix="$out/$name-" "${words[@]}" \
         "build/fuzz/corpus/$name" "tests/fuzz/corpus/$name" >"$out/$name.log" 2>&1 || status=$?
     echo "$status" >"$out/$name.status"
 }
@@ -53,7 +56,8 @@ failed=0
 for name in "${fuzzers[@]}"; do
     if [ "$(cat "$out/$name.status" 2>/dev/null)" = 0 ]; then
         echo "ok: $name: $(grep -m1 '^stat::number_of_executed_units' "$out/$name.log" |
-            cut -d' ' -f2) inputs in $seconds s"
+            cut -d' ' -f2) inputs in $seconds s, corpus $(grep -o 'corp: [0-9]*/[0-9]*[A-Za-z]*' \
+            "$out/$name.log" | tail -n 1 | cut -d' ' -f2)"
     else
         echo "FAILED: $name (log: $out/$name.log)"
         tail -n 40 "$out/$name.log"

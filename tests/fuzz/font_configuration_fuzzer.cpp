@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +76,71 @@ void MakeSandbox() {
     unsetenv("FONTCONFIG_SYSROOT");
 }
 
+// fontconfig is not built for coverage, so libFuzzer would see none of its
+// paths: what fontconfig answered (how many folders, files and fonts, which
+// face each request got, what the rules set for drawing it) is counted
+// instead, in libFuzzer's extra counters, so that an input whose rules
+// change an answer is kept and worked on.
+__attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t answers[1 << 12];
+
+enum Question : unsigned {
+    Fonts,
+    Listed,
+    FontFolders,
+    CacheFolders,
+    ConfigurationFiles,
+    Rescan,
+    // Then these for each face.
+    FirstForFace,
+    Families = 0,
+    Sorted,
+    Matched,
+    MatchedFamily,
+    Drawing,  // and on, one for each of kDrawing
+    QuestionsPerFace = Drawing + 12,
+};
+
+constexpr const char* kDrawing[] = {FC_HINTING, FC_HINT_STYLE, FC_ANTIALIAS, FC_EMBOLDEN,
+                                    FC_RGBA,    FC_LCD_FILTER, FC_AUTOHINT,  FC_PIXEL_SIZE,
+                                    FC_WEIGHT,  FC_SLANT,      FC_MATRIX,    FC_FAMILY};
+static_assert(std::size(kDrawing) == QuestionsPerFace - Drawing);
+
+void Note(unsigned question, std::size_t answer) {
+    std::uint8_t& counter = answers[(question * 64 + answer % 64) % std::size(answers)];
+    if (counter < 255) ++counter;
+}
+
+std::size_t Hash(const FcChar8* text) {
+    return std::hash<std::string_view>()(reinterpret_cast<const char*>(text));
+}
+
+std::size_t Count(FcStrList* list) {
+    std::size_t count = 0;
+    while (FcStrListNext(list)) ++count;
+    FcStrListDone(list);
+    return count;
+}
+
+// A small number for the first value of `object`; another for none.
+std::size_t ValueOf(const FcPattern* pattern, const char* object) {
+    FcValue value;
+    if (FcPatternGet(pattern, object, 0, &value) != FcResultMatch) return 63;
+    switch (value.type) {
+        case FcTypeInteger:
+            return static_cast<std::size_t>(value.u.i);
+        case FcTypeBool:
+            return static_cast<std::size_t>(value.u.b);
+        case FcTypeDouble:
+            return value.u.d >= 0 && value.u.d < 60 ? static_cast<std::size_t>(value.u.d) : 60;
+        case FcTypeString:
+            return Hash(value.u.s);
+        case FcTypeMatrix:
+            return value.u.m->xx == 1 && value.u.m->xy == 0 ? 61 : 62;
+        default:
+            return 59;
+    }
+}
+
 bool InSandbox(const FcChar8* folder) {
     const fs::path path = fs::path(reinterpret_cast<const char*>(folder)).lexically_normal();
     if (!path.is_absolute()) return false;
@@ -90,7 +157,7 @@ bool AllInSandbox(FcStrList* folders) {
 
 // As Qt asks for a face: the family and the substitutes it is given for it,
 // the generic family of the face's kind, a size and a weight.
-void AskFor(FcConfig* config, std::string_view face) {
+void AskFor(FcConfig* config, std::string_view face, unsigned questions) {
     FcPattern* pattern = FcPatternCreate();
     const auto addFamily = [pattern](std::string_view family) {
         const std::string name(family);
@@ -105,15 +172,31 @@ void AskFor(FcConfig* config, std::string_view face) {
 
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
+    FcValue family;
+    int families = 0;
+    while (FcPatternGet(pattern, FC_FAMILY, families, &family) == FcResultMatch) ++families;
+    Note(questions + Families, static_cast<std::size_t>(families));
+
     FcResult result = FcResultMatch;
     if (FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result)) {
+        Note(questions + Sorted, static_cast<std::size_t>(sorted->nfont));
         for (int i = 0; i < sorted->nfont && i < 3; ++i) {
-            if (FcPattern* prepared = FcFontRenderPrepare(config, pattern, sorted->fonts[i]))
-                FcPatternDestroy(prepared);
+            FcPattern* prepared = FcFontRenderPrepare(config, pattern, sorted->fonts[i]);
+            if (!prepared) continue;
+            if (i == 0) {
+                for (unsigned k = 0; k < std::size(kDrawing); ++k)
+                    Note(questions + Drawing + k, ValueOf(prepared, kDrawing[k]));
+            }
+            FcPatternDestroy(prepared);
         }
         FcFontSetDestroy(sorted);
     }
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) FcPatternDestroy(match);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    Note(questions + Matched, static_cast<std::size_t>(result));
+    if (match) {
+        Note(questions + MatchedFamily, ValueOf(match, FC_FAMILY));
+        FcPatternDestroy(match);
+    }
     FcPatternDestroy(pattern);
 }
 
@@ -123,7 +206,10 @@ void ListFaces(FcConfig* config) {
     FcObjectSet* objects =
         FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX,
                          FC_LANG, FC_CHARSET, FC_SCALABLE, FC_PIXEL_SIZE, FC_FONTFORMAT, nullptr);
-    if (FcFontSet* fonts = FcFontList(config, all, objects)) FcFontSetDestroy(fonts);
+    if (FcFontSet* fonts = FcFontList(config, all, objects)) {
+        Note(Listed, static_cast<std::size_t>(fonts->nfont));
+        FcFontSetDestroy(fonts);
+    }
     FcObjectSetDestroy(objects);
     FcPatternDestroy(all);
 }
@@ -154,9 +240,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool inside =
         AllInSandbox(FcConfigGetFontDirs(config)) && AllInSandbox(FcConfigGetCacheDirs(config));
     if (inside) FcConfigBuildFonts(config);
+    Note(FontFolders, Count(FcConfigGetFontDirs(config)));
+    Note(CacheFolders, Count(FcConfigGetCacheDirs(config)));
+    Note(ConfigurationFiles, Count(FcConfigGetConfigFiles(config)));
+    Note(Rescan, static_cast<std::size_t>(FcConfigGetRescanInterval(config)));
+    if (FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem))
+        Note(Fonts, static_cast<std::size_t>(fonts->nfont));
 
-    for (const kavro::forms::FaceSubstitutes& entry : kavro::forms::Substitutes)
-        AskFor(config, entry.face);
+    unsigned questions = FirstForFace;
+    for (const kavro::forms::FaceSubstitutes& entry : kavro::forms::Substitutes) {
+        AskFor(config, entry.face, questions);
+        questions += QuestionsPerFace;
+    }
     ListFaces(config);
     FcConfigDestroy(config);
     return 0;
