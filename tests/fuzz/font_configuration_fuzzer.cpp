@@ -5,12 +5,12 @@
 // best prepared for drawing, and the faces listed); then destroyed. It must
 // not crash, hang or read past the input.
 //
-// Nothing of the user's or the system's fonts, caches or configuration is
-// read or written: HOME, the XDG folders and fontconfig's own file and path
-// point into a folder of the fuzzer's, which holds a copy of two fonts. An
-// input whose font or cache folders lie outside that folder is parsed and
-// matched, but no fonts are built from it (a scan of / would take minutes,
-// and a cache folder outside would be written to).
+// No real font folder, cache or configuration is written, nor read unless an
+// input names it by its full path: HOME, the XDG folders and fontconfig's
+// own file and path point into a folder of the fuzzer's, which holds a copy
+// of two fonts. An input whose font or cache folders lie outside that folder
+// is parsed and matched, but no fonts are built from it (a scan of / would
+// take minutes, and a cache folder outside would be written to).
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -81,7 +81,7 @@ void MakeSandbox() {
 // face each request got, what the rules set for drawing it) is counted
 // instead, in libFuzzer's extra counters, so that an input whose rules
 // change an answer is kept and worked on.
-__attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t answers[1 << 12];
+__attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t answers[1 << 13];
 
 enum Question : unsigned {
     Fonts,
@@ -106,7 +106,8 @@ constexpr const char* kDrawing[] = {FC_HINTING, FC_HINT_STYLE, FC_ANTIALIAS, FC_
 static_assert(std::size(kDrawing) == QuestionsPerFace - Drawing);
 
 void Note(unsigned question, std::size_t answer) {
-    std::uint8_t& counter = answers[(question * 64 + answer % 64) % std::size(answers)];
+    std::uint8_t& counter =
+        answers[(std::size_t{question} * 64 + answer % 64) % std::size(answers)];
     if (counter < 255) ++counter;
 }
 
@@ -220,6 +221,7 @@ void ListFaces(FcConfig* config) {
 // unclosed when it stops parsing it: a few bytes, once per start, and
 // fontconfig's. Its leaks are left out of the run, which looks for what a
 // user would meet: crashes, hangs, reads out of bounds.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for it by this name.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -229,7 +231,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // fontconfig reads the text up to its zero: the copy ends just past the
-    // input, so a read beyond it is caught.
+    // input, so a read beyond it is caught where ASan sees it (in the C
+    // library's string functions; fontconfig is not built with ASan).
     const auto text = std::make_unique<FcChar8[]>(size + 1);
     std::memcpy(text.get(), data, size);
     text[size] = 0;
