@@ -19,6 +19,18 @@ QFont MakeFont(const QString& face, double points, bool bold) {
     QFont font(face);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // What the font leaves unset, Qt takes from the desktop's font (a
+    // qt6ct.conf, say): underlined, struck out, stretched or spaced text
+    // would not fit the windows' layout. Only how it is drawn (hinting,
+    // antialiasing) stays the desktop's.
+    font.setStyle(QFont::StyleNormal);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setCapitalization(QFont::MixedCase);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
     return font;
 }
 

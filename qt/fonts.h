@@ -11,7 +11,8 @@ class QLabel;
 
 namespace kavro {
 
-// A font by face name, point size and weight.
+// A font by face name, point size and weight, plain: without the effects,
+// stretch and spacing of the desktop's font.
 QFont MakeFont(const QString& face, double points, bool bold);
 // The window data's font.
 QFont MakeFont(const forms::Font& font);

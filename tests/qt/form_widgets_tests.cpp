@@ -131,6 +131,21 @@ std::optional<QRect> WrittenPlace(std::string_view window, std::string_view cont
     return std::nullopt;
 }
 
+// Upright, without effects, stretch or added spacing, whatever the desktop's
+// font has; a label narrowed to fit has its letters at 80 to 100 percent.
+void ExpectPlainFont(const QFont& font) {
+    EXPECT_EQ(font.style(), QFont::StyleNormal);
+    EXPECT_FALSE(font.underline());
+    EXPECT_FALSE(font.overline());
+    EXPECT_FALSE(font.strikeOut());
+    EXPECT_EQ(font.capitalization(), QFont::MixedCase);
+    EXPECT_EQ(font.stretch(), 100);
+    EXPECT_EQ(font.wordSpacing(), 0);
+    EXPECT_EQ(font.letterSpacingType(), QFont::PercentageSpacing);
+    EXPECT_GE(font.letterSpacing(), 80);
+    EXPECT_LE(font.letterSpacing(), 100);
+}
+
 void ExpectWindowMatchesData(const QWidget& window, const forms::Window& form,
                              const QStringList& textsSetAtLoad = {}) {
     EXPECT_EQ(window.objectName(), kavro::FromUtf8(form.name));
@@ -157,6 +172,7 @@ void ExpectWindowMatchesData(const QWidget& window, const forms::Window& form,
         EXPECT_EQ(widget->font().family(), kavro::FromUtf8(control.font.face));
         EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), control.font.points);
         EXPECT_EQ(widget->font().bold(), control.font.bold);
+        ExpectPlainFont(widget->font());
         EXPECT_EQ(widget->toolTip(), kavro::FromUtf8(control.tooltip));
         if (!textsSetAtLoad.contains(name)) {
             EXPECT_EQ(ShownText(*widget), kavro::FromUtf8(control.caption));
