@@ -6,10 +6,11 @@ relocations that moving it needs. From its imports: the stack canary is
 drawn at each start (libssp asks CryptGenRandom for it). From the map's
 cross references: the program's own code calls the canary's check
 (-fstack-protector-strong) and, with --fortified, the checked string
-functions of _FORTIFY_SOURCE. The shipped file has no symbols left to show
-those two. A program whose every copy has a size the compiler either proves
-safe or cannot know has no checked call: _FORTIFY_SOURCE leaves it as it
-was, and there is nothing to see.
+functions of _FORTIFY_SOURCE or the failure that an inlined check calls.
+The shipped file has no symbols left to show those two. A program whose
+every copy has a size the compiler either proves safe or cannot know has
+no checked call: _FORTIFY_SOURCE leaves it as it was, and there is nothing
+to see (tests/win32/fortify_probe.cpp has one for that).
 
     pe_hardening.py [--fortified] PROGRAM.exe PROGRAM.map
 """
@@ -28,7 +29,8 @@ DLL_CHARACTERISTICS = [
 # The program's own objects, as CMake names them; the toolchain's are .o.
 OWN_OBJECT = re.compile(r"\.cpp\.obj\)?$")
 STACK_CHECK = re.compile(r"^__stack_chk_fail$")
-FORTIFIED_CALL = re.compile(r"^__[a-z]+_chk$")
+# A checked function (__memcpy_chk), or the failure a check inlined calls.
+FORTIFIED_CALL = re.compile(r"^__(?:[a-z]+_chk|chk_fail)$")
 
 
 def CrossReferences(map_text):
