@@ -43,13 +43,19 @@ for deb in "${debs[@]}"; do
     elif cmp -s "$deb" "$again"; then
         echo "same: $name ($(stat -c %s "$deb") bytes)"
     else
-        echo "FAIL: $name differs between the builds ($(cmp -l "$deb" "$again" | wc -l) bytes)"
+        echo "FAIL: $name differs between the builds ($(cmp -l "$deb" "$again" 2>/dev/null | wc -l) bytes)"
         if command -v diffoscope >/dev/null; then
             report=$out/diffoscope-${name%.deb}.txt
             # diffoscope's status is 1 when it finds differences.
             diffoscope --text "$report" --max-report-size 4000000 "$deb" "$again" >/dev/null 2>&1 || true
-            echo "  diffoscope's report, whole in $report:"
-            head -n 80 "$report" | sed 's/^/  /'
+            # A program's report runs to many thousand lines of disassembly:
+            # what differs, then the texts that differ, which most often
+            # name the cause (a path, a time, a locale's word).
+            echo "  diffoscope's report, whole in $report; what differs:"
+            grep -- '├── ' "$report" | head -n 40 | sed 's/^/  /'
+            echo "  the texts that differ:"
+            awk '/├── /{texts = /strings --all/} texts && /^[│ ]*[-+][^-+]/' "$report" |
+                head -n 20 | sed 's/^/  /'
         else
             echo "  diffoscope is not installed (tools/install_dependencies.sh test) to say where"
         fi
