@@ -19,6 +19,22 @@
 # it downloads are kept beside the root. KAVRO_DEBIAN_BUILDER (sbuild, root)
 # chooses; KAVRO_BUILD_JOBS sets the build's parallel jobs (by default one a
 # core). Needs root, or sudo.
+#
+# KAVRO_DEBIAN_VARIED=1 makes the build a second one for comparing with a
+# first (tools/debian_reproducible_build.sh), by the root builder only: it
+# varies what a reproducible build must not depend on. The first build, and
+# then the second:
+#   the tree            /build/tree             /build/another/folder/kavro-rebuilt
+#   the build user      builder (1000)          rebuilder (1234)
+#   the umask           022                     002
+#   LC_ALL, LANG        C.UTF-8                 et_EE.UTF-8 (its letters sort apart;
+#                                               the locales package installed for it)
+#   TZ                  UTC                     Etc/GMT-14
+#   DEB_BUILD_OPTIONS   parallel=(jobs)         parallel=1 nocheck
+#   the clock           the machine's           a year and a day ahead (libfaketime,
+#                                               where it works in the root)
+# nocheck leaves the suite out, which the first build has run: the packages
+# must not depend on whether their tests were built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,13 +43,14 @@ if [ "$(id -u)" -ne 0 ]; then
         echo "The build root is made and entered as root: run this as root, or install sudo." >&2
         exit 1
     fi
-    exec sudo --preserve-env=KAVRO_RELEASE_ROOTS,KAVRO_BUILD_JOBS,KAVRO_DEBIAN_BUILDER "$0" "$@"
+    exec sudo --preserve-env=KAVRO_RELEASE_ROOTS,KAVRO_BUILD_JOBS,KAVRO_DEBIAN_BUILDER,KAVRO_DEBIAN_VARIED "$0" "$@"
 fi
 
 out=$(cd "${1:?usage: $0 OUT [RELEASE]}" && pwd)
 release=${2:-$(. /etc/os-release && echo "${VERSION_CODENAME:-}")}
 dsc=$(ls "$out"/kavro_*.dsc)
 jobs=${KAVRO_BUILD_JOBS:-$(nproc)}
+varied=${KAVRO_DEBIAN_VARIED:-0}
 
 sbuild_can_run() {
     command -v sbuild >/dev/null && command -v newuidmap >/dev/null &&
@@ -41,7 +58,9 @@ sbuild_can_run() {
         unshare --user --map-root-user true 2>/dev/null
 }
 builder=${KAVRO_DEBIAN_BUILDER:-}
-if [ -z "$builder" ]; then
+if [ "$varied" = 1 ]; then
+    builder=root
+elif [ -z "$builder" ]; then
     if sbuild_can_run; then builder=sbuild; else builder=root; fi
 fi
 echo "Building with $builder in a fresh root of Debian $release"
@@ -69,31 +88,55 @@ cp "$dsc" "${dsc%-*}".orig.tar.* "${dsc%.dsc}".debian.tar.* "$build/"
 status=0
 tools/fresh_root.sh "$base" bash -c '
 set -euo pipefail
-build=$1 archives=$2 dsc=$3 jobs=$4
+build=$1 archives=$2 dsc=$3 jobs=$4 varied=$5
 mkdir -p "$FRESH_ROOT/build"
 mount --bind "$build" "$FRESH_ROOT/build"
 mount --bind "$archives" "$FRESH_ROOT/var/cache/apt/archives"
 exec chroot "$FRESH_ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    DEBIAN_FRONTEND=noninteractive jobs="$jobs" dsc="$dsc" bash -c "$(cat)"
-' build_in_root "$build" "$archives" "$(basename "$dsc")" "$jobs" <<'INSIDE' || status=$?
+    DEBIAN_FRONTEND=noninteractive jobs="$jobs" dsc="$dsc" varied="$varied" bash -c "$(cat)"
+' build_in_root "$build" "$archives" "$(basename "$dsc")" "$jobs" "$varied" <<'INSIDE' || status=$?
 set -euo pipefail
 apt-get update -q >/dev/null
 apt-get build-dep -y -q --no-install-recommends "/build/$dsc" >/dev/null
+user=builder uid=1000 tree=/build/tree mask=022
+environment=(LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC DEB_BUILD_OPTIONS="parallel=$jobs")
+if [ "$varied" = 1 ]; then
+    user=rebuilder uid=1234 tree=/build/another/folder/kavro-rebuilt mask=002
+    environment=(LC_ALL=et_EE.UTF-8 LANG=et_EE.UTF-8 LANGUAGE=et_EE:et TZ=Etc/GMT-14
+        DEB_BUILD_OPTIONS="parallel=1 nocheck")
+    apt-get install -y -q --no-install-recommends locales >/dev/null
+    localedef --inputfile=et_EE --charmap=UTF-8 et_EE.UTF-8
+    faketime=$(find /usr/lib -path '*/faketime/libfaketime.so.1' -print -quit)
+    ahead=$((366 * 86400))
+    if [ -n "$faketime" ] &&
+        [ $(($(LD_PRELOAD=$faketime FAKETIME=+366d date +%s) - $(date +%s))) -ge "$ahead" ]; then
+        environment+=(LD_PRELOAD="$faketime" FAKETIME=+366d FAKETIME_DONT_FAKE_MONOTONIC=1)
+        when="a year and a day ahead"
+    else
+        when="the machine's (libfaketime does not work in this root)"
+    fi
+    echo "The second build: in $tree, by $user ($uid), umask $mask, ${environment[*]:0:5}," \
+        "the clock $when"
+fi
 # The build user, written in as sbuild writes its own: Debian 13 roots of
 # this kind have no useradd.
-echo "builder:x:1000:1000::/home/builder:/bin/sh" >>/etc/passwd
-echo "builder:x:1000:" >>/etc/group
-mkdir -p /home/builder
-chown builder:builder /home/builder
-chown -R builder /build
+echo "$user:x:$uid:$uid::/home/$user:/bin/sh" >>/etc/passwd
+echo "$user:x:$uid:" >>/etc/group
+mkdir -p "/home/$user" "$(dirname "$tree")"
+chown "$user:$user" "/home/$user"
+chown -R "$user" /build
+as_user() {
+    runuser -u "$user" -- env "${environment[@]}" sh -c 'umask "$1" && shift && exec "$@"' umask "$mask" "$@"
+}
 cd /build
-runuser -u builder -- dpkg-source --extract "$dsc" tree >/dev/null
-cd tree
+as_user dpkg-source --extract "$dsc" "$tree" >/dev/null
+cd "$tree"
 log=/build/$(basename "$dsc" .dsc)_$(dpkg --print-architecture).build
 status=0
-runuser -u builder -- env DEB_BUILD_OPTIONS="parallel=$jobs" \
-    dpkg-buildpackage --build=binary --unsigned-changes >"$log" 2>&1 || status=$?
+as_user dpkg-buildpackage --build=binary --unsigned-changes >"$log" 2>&1 || status=$?
+# dpkg-buildpackage writes beside the tree.
+[ "$(dirname "$tree")" = /build ] || mv "$(dirname "$tree")"/kavro*_* /build/ 2>/dev/null || true
 grep -E "^(dpkg-buildpackage: info: binary|[0-9]+% tests passed|Total Test time)" "$log" || true
 [ "$status" -eq 0 ] || { tail -n 40 "$log"; echo "the build failed" >&2; }
 exit "$status"

@@ -12,6 +12,12 @@
 #   KAVRO_DEBIAN_BINARY=0   the source package and its lintian only (seconds;
 #                           the rest builds the whole program again)
 #   KAVRO_PIUPARTS=0        without piuparts (install, remove, purge)
+#   KAVRO_REPRODUCIBLE_CHECK=1
+#                           and a second build of the binary packages, in
+#                           another tree, user, umask, locale, time zone and
+#                           number of jobs, its clock a year ahead, giving
+#                           the same .deb files byte for byte
+#                           (tools/debian_reproducible_build.sh)
 #
 # Needs root, or sudo, for the roots.
 set -euo pipefail
@@ -88,6 +94,14 @@ check "every compiler call has stack-clash and control-flow protection" every_co
 check "blhc finds every compiler and linker call with Debian's flags" \
     blhc --debian --line-numbers "$log"
 took
+
+if [ "${KAVRO_REPRODUCIBLE_CHECK:-}" = 1 ]; then
+    check "a second build, varied, gives the same packages byte for byte" \
+        tools/debian_reproducible_build.sh "$out" "$release"
+    took
+else
+    echo "skipped: the second build (set KAVRO_REPRODUCIBLE_CHECK=1 to build again and compare)"
+fi
 
 # The tests run in a fresh copy of the build root, apt installing what they
 # depend on; piuparts makes its own copy.

@@ -57,8 +57,9 @@ test_packages=(
     clang libclang-rt-dev clang-tidy clang-format cppcheck
     # Packaging: the Debian source package, built in a fresh root, and
     # Debian's checks of it: lintian, hardening-check (devscripts), blhc,
-    # autopkgtest and piuparts
-    dpkg-dev file lintian devscripts blhc autopkgtest piuparts
+    # autopkgtest and piuparts; and diffoscope, which says where two builds
+    # of a package differ
+    dpkg-dev file lintian devscripts blhc autopkgtest piuparts diffoscope-minimal python3-debian
     # The desktop lanes: a virtual display, two window managers (one with a
     # panel and its taskbar, and the session bus its settings need), tools
     # that read and drive windows through X11, and a system information tool
