@@ -13,9 +13,13 @@ A failure is:
   a hang       no answer to the window manager's ping (_NET_WM_PING) for
                HANG_SECONDS; a run holds the program for 3 seconds by
                design, so this is far beyond any run;
-  no paint     a shown window of one colour for HANG_SECONDS;
+  no paint     a shown window of one colour for HANG_SECONDS, or a new
+               main window not painted, or not answering its first ping,
+               HANG_SECONDS after it appeared (before any action on it);
   a second     two windows of one kind (two information dialogs, two
-  instance     messages) for a moment that the program has answered pings.
+  instance     messages) for a moment that the program has answered pings;
+  a thread     Qt's warning on standard error that a thread other than
+  warning      main()'s took it first, or used what is another thread's.
 Each is printed with the seed and the actions that led to it; at the end,
 one "ok: " or "FAILED: " line per kind of failure, and the figures.
 
@@ -54,9 +58,15 @@ KEYS = [
     ["Up"], ["Down"], ["Alt_L", "F4"],
 ]
 FAILURE_NAMES = (("crash", "crash"), ("hang", "hang"), ("no paint", "unpainted window"),
-                 ("second instance", "second window of a kind"))
+                 ("second instance", "second window of a kind"),
+                 ("thread warning", "warning from Qt of a thread misused"))
 SANITIZER_MARKS = (b"AddressSanitizer", b"LeakSanitizer", b"runtime error:",
                    b"UndefinedBehaviorSanitizer")
+# What Qt writes when the program misuses its threads: a thread other than
+# main()'s that used Qt first becomes Qt's main thread, and then the windows
+# stay black and take no input in some starts only.
+THREAD_MARKS = (b"was not created in the main() thread", b"from another thread",
+                b"in a different thread", b"outside the GUI thread")
 
 
 class Monkey:
@@ -112,6 +122,7 @@ class Monkey:
         self.duplicate_since.clear()
         self.busy_actions = 0
         self.windowless_since = None
+        self.thread_warned = False
         self.last_seen = set()  # a new program may get the ids of the last one's windows
         self.note("program started (pid %d)" % self.process.pid)
         deadline = time.monotonic() + HANG_SECONDS * 3
@@ -121,10 +132,40 @@ class Monkey:
             if time.monotonic() > deadline:
                 return self.fail("hang", "the main window never appeared")
             self.pump(0.05)
+        self.first_look(self.windows()["main"][0])
+
+    def first_look(self, main):
+        """A new main window must be painted and answer its first input (a
+        ping) before any action: a start whose window stays black and deaf
+        fails here, whatever the actions would have done to it."""
+        self.thread_warning()
+        self.ping()
+        began = time.monotonic()
+        painted = False
+        while True:
+            answered = self.pump(0.05)
+            if self.process is None or self.process.poll() is not None:
+                return  # the next watch sees how it ended
+            try:
+                painted = painted or (self.shown(main) and self.painted(main))
+            except error.XError:
+                return  # the window went: the next watch sees what follows
+            if painted and answered:
+                self.note("the main window painted and answering after %.2f s"
+                          % (time.monotonic() - began))
+                return
+            if answered:
+                time.sleep(0.05)  # the pump waits only while a ping is unanswered
+            if time.monotonic() - began > HANG_SECONDS:
+                what = " and ".join(["shows one colour"] * (not painted)
+                                    + ["answers no ping"] * (not answered))
+                return self.fail("hang" if painted else "no paint", "the new main window %s "
+                                 "%d s after it appeared" % (what, HANG_SECONDS))
 
     def ended(self):
         """The program has ended: a crash unless it was a clean exit."""
         status = self.process.returncode
+        self.thread_warning()
         report = self.sanitizer_report()
         self.process = None
         if status < 0:
@@ -145,6 +186,18 @@ class Monkey:
         if not any(mark in text for mark in SANITIZER_MARKS):
             return ""
         return ":\n" + text.decode("utf-8", "replace")[-4000:]
+
+    def thread_warning(self):
+        """Fails, once a start, on Qt's warning that a thread was misused."""
+        if self.thread_warned:
+            return
+        with open(self.stderr_path, "rb") as stderr:
+            said = [line for line in stderr.read().splitlines()
+                    if any(mark in line for mark in THREAD_MARKS)]
+        if said:
+            self.thread_warned = True
+            self.fail("thread warning", "Qt wrote on standard error: "
+                      + said[0].decode("utf-8", "replace"))
 
     def refused_to_end(self):
         """A program that answers but does not end when its windows are
@@ -331,6 +384,7 @@ class Monkey:
         if self.process.poll() is not None:
             return self.ended()
         now = time.monotonic()
+        self.thread_warning()
         if os.path.exists(self.mark):
             self.figures["tool starts"] += 1
             os.remove(self.mark)
@@ -497,7 +551,8 @@ def main():
              figures["START pressed"], figures["held runs"], figures["tool starts"],
              figures["kills by the window manager"], figures["refusals to end"],
              ", ".join("%d %s" % (monkey.appeared[kind], kind) for kind in KINDS)))
-    print("seed %d: %d crashes, %d hangs, %d unpainted windows, %d second windows"
+    print("seed %d: %d crashes, %d hangs, %d unpainted windows, %d second windows, "
+          "%d thread warnings"
           % (int(seed), *(monkey.failures[kind] for kind, _ in FAILURE_NAMES)))
     for kind, name in FAILURE_NAMES:
         verdict = "FAILED" if monkey.failures[kind] else "ok"
