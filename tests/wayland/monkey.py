@@ -319,12 +319,13 @@ class Monkey(monkey_core.Monkey):
             if window is None or window.name != TITLES[kind] or \
                     not window.getState().contains(pyatspi.STATE_SHOWING):
                 continue
-            found = pyatspi.findDescendant(
-                window, lambda o: o is not None and o.name == name
-                and o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-            if found is not None:
-                self.buttons[(kind, name)] = found
-                return found
+            # Every button of the window is kept at once: START's caption
+            # changes in a run, which a key may start before START is pressed.
+            for found in pyatspi.findAllDescendants(
+                    window, lambda o: o is not None and o.getRole() == pyatspi.ROLE_PUSH_BUTTON):
+                self.buttons.setdefault((kind, found.name), found)
+            if (kind, name) in self.buttons:
+                return self.buttons[(kind, name)]
         return None
 
     def press(self, kind, name):
@@ -366,6 +367,12 @@ class Monkey(monkey_core.Monkey):
             if not self.recent or not self.recent[-1].endswith("no window to act on"):
                 self.note("no window to act on")
             return
+        if windows.get("main") and ("main", "START") not in self.buttons and not self.busy_actions:
+            # The main window's buttons, while START still reads START.
+            try:
+                self.button("main", "START")
+            except GLib.Error:
+                pass
         kind, window = self.random.choice(every)
         presses = [(action, on, name) for action, on, name in BUTTONS if on == kind]
         choices = ["key", "focus", "close", "move", "output", "fullscreen", "scratchpad",
