@@ -14,22 +14,19 @@ tool=$2
 python=${3:-/usr/bin/python3}
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A session bus of its own, for the accessibility bus.
-if [ -z "${KAVRO_LANE_SESSION:-}" ]; then
-    exec dbus-run-session -- env KAVRO_LANE_SESSION=1 bash "$0" "$@"
-fi
-
 source "$here/../../tools/lane_helpers.sh"
+source "$here/compositor.sh"
+# A session bus of its own, for the accessibility bus.
+on_own_session_bus "$0" "$@"
 begin_lane
 monkey_settings
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kavro-wayland-monkey.XXXXXX")
-at_lane_exit '[ -n "${KEEP_LANE_FILES:-}" ] || rm -rf "$work"'
+lane_work_folder wayland-monkey
 chmod 755 "$work"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 compositor_run=$work/compositor-run
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$compositor_run"
-chmod 700 "$XDG_RUNTIME_DIR" "$compositor_run"
+mkdir -p "$XDG_CONFIG_HOME" "$compositor_run"
+chmod 700 "$compositor_run"
 unset DISPLAY
 compositor_user "$compositor_run"
 
@@ -41,7 +38,8 @@ xwayland disable
 bindsym Mod1+F4 kill
 CONFIG
 start_headless_sway "$compositor_run" "$work/sway.config" "$work/compositor.log" 2
-at_lane_exit 'kill $SWAY_PID 2>/dev/null || true; wait $SWAY_PID 2>/dev/null || true'
+lane_started "$SWAY_PID"
+at_lane_exit stop_lane_started
 require "sway starts, and names its Wayland socket" test -s "$compositor_run/session"
 sway_session "$compositor_run"
 two_outputs() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS-')" = 2 ]; }

@@ -23,6 +23,7 @@ case "$compositor" in
 esac
 
 source "$source_dir/tools/lane_helpers.sh"
+source "$here/compositor.sh"
 # A session bus of its own, for the accessibility bus.
 on_own_session_bus "$0" "$@"
 begin_lane
