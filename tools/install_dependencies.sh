@@ -71,9 +71,10 @@ test_packages=(
     # Many starts of the program, and the lanes run again and again, on a
     # busy machine
     stress-ng
-    # The monkey lane: a user at random, driven through X11 from Python, and
-    # the stacks of a program it finds hung
-    python3-xlib gdb
+    # The monkey lanes: a user at random, driven through X11 from Python, and
+    # the stacks of a program it finds hung; on Wayland, keys through a
+    # virtual keyboard
+    python3-xlib gdb wtype
     # KDE's window manager, with its window frames: it sets a frame only
     # once a window is mapped
     kwin-x11 kwin-style-breeze

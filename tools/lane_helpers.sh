@@ -46,6 +46,11 @@
 #   start_load [CORES]               stress-ng busy on CORES (a taskset list;
 #                                    every core by default), a worker a core
 #   stop_load                        ends it; also done as the script ends
+#
+#   monkey_settings                  sets a monkey's seed, actions and minutes
+#                                    from KAVRO_MONKEY_SEED (a new one each run
+#                                    by default), KAVRO_MONKEY_ACTIONS (1000) and
+#                                    KAVRO_MONKEY_MINUTES (0), and prints the seed
 
 lane_passes=0
 lane_failures=0
@@ -333,6 +338,15 @@ start_accessibility_bus() {
     accessibility_bus=$!
     at_lane_exit 'kill $accessibility_bus 2>/dev/null || true'
     require "the accessibility bus starts" accessibility_bus_ready
+}
+
+# --- a monkey's settings ---------------------------------------------------------
+
+monkey_settings() {
+    seed=${KAVRO_MONKEY_SEED:-$((RANDOM * 32768 + RANDOM))}
+    actions=${KAVRO_MONKEY_ACTIONS:-1000}
+    minutes=${KAVRO_MONKEY_MINUTES:-0}
+    echo "the monkey's seed: $seed (KAVRO_MONKEY_SEED=$seed repeats its choices)"
 }
 
 # --- CPU load ------------------------------------------------------------------

@@ -8,20 +8,8 @@ display's monitors), and plants or removes the System Information tool.
 A program that ends is started again. The same seed makes the same choices
 in the same states.
 
-A failure is:
-  a crash      a signal, a sanitizer's report, or a non-zero exit status;
-  a hang       no answer to the window manager's ping (_NET_WM_PING) for
-               HANG_SECONDS; a run holds the program for 3 seconds by
-               design, so this is far beyond any run;
-  no paint     a shown window of one colour for HANG_SECONDS, or a new
-               main window not painted, or not answering its first ping,
-               HANG_SECONDS after it appeared (before any action on it);
-  a second     two windows of one kind (two information dialogs, two
-  instance     messages) for a moment that the program has answered pings;
-  a thread     Qt's warning on standard error that a thread other than
-  warning      main()'s took it first, or used what is another thread's.
-Each is printed with the seed and the actions that led to it; at the end,
-one "ok: " or "FAILED: " line per kind of failure, and the figures.
+The failures, and how each is told, are those of monkey_core.py; a hang here
+is no answer to the window manager's ping (_NET_WM_PING).
 
 Usage: monkey.py PROGRAM TOOL WORK_FOLDER SEED ACTIONS [MINUTES]
   TOOL is the stand-in for the System Information tool (mark_tool): the
@@ -30,11 +18,6 @@ Usage: monkey.py PROGRAM TOOL WORK_FOLDER SEED ACTIONS [MINUTES]
 """
 
 import collections
-import os
-import random
-import shutil
-import signal
-import subprocess
 import sys
 import time
 
@@ -42,39 +25,24 @@ from Xlib import X, Xatom, display, error
 from Xlib.ext import xtest
 from Xlib.protocol import event
 
-HANG_SECONDS = 20
-# How long one action waits for the program to answer it before the next
-# one: the pace of a quick user. A program that is measuring gets a few
-# actions more (START among them), then the monkey waits for its answer.
-ANSWER_SECONDS = 0.25
-ACTIONS_WHILE_BUSY = 3
+import monkey_core
+from monkey_core import HANG_SECONDS, KINDS, kind_of_title
+
 # The program's windows and where their buttons are, as fractions of the
 # window (the same at every scale): START, INFO and System Info.
 START = (88 / 312, 56 / 228)
 INFO = (52 / 312, 88 / 228)
-KINDS = ("main", "statistics", "information", "message")
 KEYS = [
     ["Tab"], ["Shift_L", "Tab"], ["Return"], ["Escape"], ["space"], ["Alt_L", "s"],
     ["Up"], ["Down"], ["Alt_L", "F4"],
 ]
-FAILURE_NAMES = (("crash", "crash"), ("hang", "hang"), ("no paint", "unpainted window"),
-                 ("second instance", "second window of a kind"),
-                 ("thread warning", "warning from Qt of a thread misused"))
-SANITIZER_MARKS = (b"AddressSanitizer", b"LeakSanitizer", b"runtime error:",
-                   b"UndefinedBehaviorSanitizer")
-# What Qt writes when the program misuses its threads: a thread other than
-# main()'s that used Qt first becomes Qt's main thread, and then the windows
-# stay black and take no input in some starts only.
-THREAD_MARKS = (b"was not created in the main() thread", b"from another thread",
-                b"in a different thread", b"outside the GUI thread")
 
 
-class Monkey:
+class Monkey(monkey_core.Monkey):
+    ACTION_ERRORS = (error.XError,)
+
     def __init__(self, program, tool, work, seed):
-        self.program, self.tool, self.work, self.seed = program, tool, work, seed
-        self.random = random.Random(seed)
-        self.tools = os.path.join(work, "tools")
-        os.makedirs(self.tools, exist_ok=True)
+        super().__init__(program, tool, work, seed)
         self.display = display.Display()
         self.root = self.display.screen().root
         # A window that went between a look and an action is no failure.
@@ -83,22 +51,9 @@ class Monkey:
         # the X server hands it on only to a client that selected both.
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
         self.atoms = {}
-        self.recent = collections.deque(maxlen=15)
-        self.failures = collections.Counter()
-        self.figures = collections.Counter()
-        self.process = None
-        self.launch = 0
-        self.ping_sent = {}  # ping number -> (time sent, window)
         self.ping_number = 0
-        self.unpainted_since = {}
-        self.duplicate_since = {}
-        self.busy_actions = 0
-        # How often each kind of window appeared, and the ids last seen.
-        self.appeared = collections.Counter()
         # When the monkey last asked the window manager to close a window.
         self.last_close = -1e9
-        self.last_seen = set()
-        self.mark = os.path.join(work, "tool-started")
 
     def atom(self, name):
         if name not in self.atoms:
@@ -107,32 +62,20 @@ class Monkey:
 
     # --- the program -----------------------------------------------------
 
-    def start_program(self):
-        self.launch += 1
-        self.figures["program starts"] += 1
-        self.stderr_path = os.path.join(self.work, "stderr-%d.log" % self.launch)
-        environment = dict(os.environ, PATH=self.tools,
-                           KAVRO_MARK_FILE=self.mark)
-        environment.pop("XDG_CURRENT_DESKTOP", None)
-        with open(self.stderr_path, "wb") as stderr:
-            self.process = subprocess.Popen([self.program], stdout=subprocess.DEVNULL,
-                                            stderr=stderr, env=environment)
-        self.ping_sent.clear()
-        self.unpainted_since.clear()
-        self.duplicate_since.clear()
-        self.busy_actions = 0
-        self.windowless_since = None
-        self.thread_warned = False
-        self.last_seen = set()  # a new program may get the ids of the last one's windows
-        self.note("program started (pid %d)" % self.process.pid)
-        deadline = time.monotonic() + HANG_SECONDS * 3
-        while not self.windows().get("main"):
-            if self.process.poll() is not None:
-                return self.ended()
-            if time.monotonic() > deadline:
-                return self.fail("hang", "the main window never appeared")
-            self.pump(0.05)
-        self.first_look(self.windows()["main"][0])
+    def end_asked_for(self, status):
+        if status == 1 and self.killed_by_window_manager():
+            self.figures["kills by the window manager"] += 1
+            self.note("program ended: the window manager cut its connection after a close")
+            return True
+        return False
+
+    def killed_by_window_manager(self):
+        """openbox cuts the connection of a program that did not answer its
+        ping when asked to close a window again (XKillClient): the program
+        then ends as it does when its display goes, which a close asked for."""
+        with open(self.stderr_path, "rb") as stderr:
+            said = b"the connection to the display server broke" in stderr.read()
+        return said and time.monotonic() - self.last_close < HANG_SECONDS + 5
 
     def first_look(self, main):
         """A new main window must be painted and answer its first input (a
@@ -162,94 +105,6 @@ class Monkey:
                 return self.fail("hang" if painted else "no paint", "the new main window %s "
                                  "%d s after it appeared" % (what, HANG_SECONDS))
 
-    def ended(self):
-        """The program has ended: a crash unless it was a clean exit."""
-        status = self.process.returncode
-        self.thread_warning()
-        report = self.sanitizer_report()
-        self.process = None
-        if status < 0:
-            self.fail("crash", "ended by signal %d%s%s" % (-status, report, self.last_words()))
-        elif status == 1 and self.killed_by_window_manager():
-            self.figures["kills by the window manager"] += 1
-            self.note("program ended: the window manager cut its connection after a close")
-        elif report:
-            self.fail("crash", "exit status %d%s" % (status, report))
-        elif status != 0:
-            self.fail("crash", "exit status %d, its standard error ending:%s" % (status, self.last_words()))
-        else:
-            self.note("program ended with status 0")
-
-    def sanitizer_report(self):
-        with open(self.stderr_path, "rb") as stderr:
-            text = stderr.read()
-        if not any(mark in text for mark in SANITIZER_MARKS):
-            return ""
-        return ":\n" + text.decode("utf-8", "replace")[-4000:]
-
-    def thread_warning(self):
-        """Fails, once a start, on Qt's warning that a thread was misused."""
-        if self.thread_warned:
-            return
-        with open(self.stderr_path, "rb") as stderr:
-            said = [line for line in stderr.read().splitlines()
-                    if any(mark in line for mark in THREAD_MARKS)]
-        if said:
-            self.thread_warned = True
-            self.fail("thread warning", "Qt wrote on standard error: "
-                      + said[0].decode("utf-8", "replace"))
-
-    def refused_to_end(self):
-        """A program that answers but does not end when its windows are
-        closed is no hang: it is noted, with what led to it, and ended."""
-        self.ping()
-        if not self.pump(HANG_SECONDS):
-            return self.fail("hang", "no answer to the window manager's ping for %d s, "
-                             "its windows closed" % HANG_SECONDS)
-        print("NOTE (seed %d): the program answers but did not end when its windows were "
-              "closed; the last actions before it:" % self.seed)
-        for line in self.recent:
-            print("    " + line)
-        self.figures["refusals to end"] += 1
-        self.process.kill()
-        self.process.wait()
-        self.process = None
-
-    def killed_by_window_manager(self):
-        """openbox cuts the connection of a program that did not answer its
-        ping when asked to close a window again (XKillClient): the program
-        then ends as it does when its display goes, which a close asked for."""
-        with open(self.stderr_path, "rb") as stderr:
-            said = b"the connection to the display server broke" in stderr.read()
-        return said and time.monotonic() - self.last_close < HANG_SECONDS + 5
-
-    def last_words(self):
-        """The end of what the program wrote on standard error."""
-        with open(self.stderr_path, "rb") as stderr:
-            lines = stderr.read().decode("utf-8", "replace").splitlines()[-10:]
-        return "".join("\n    | " + line for line in lines)
-
-    def stop_program(self):
-        """Ends the program as its user would: the main window closed."""
-        deadline = time.monotonic() + HANG_SECONDS
-        while self.process is not None and self.process.poll() is None:
-            if time.monotonic() > deadline:
-                return self.refused_to_end()
-            windows = self.windows()
-            # Its other windows first, as its user would close them.
-            for kind in ("message", "information", "statistics", "main"):
-                for window in windows.get(kind, []):
-                    self.note("close the %s window (window manager), to end" % kind)
-                    self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
-            self.display.sync()
-            self.pump(1)
-            try:
-                self.process.wait(1)
-            except subprocess.TimeoutExpired:
-                pass
-        if self.process is not None:
-            self.ended()
-
     # --- what the display shows -------------------------------------------
 
     def windows(self):
@@ -266,16 +121,9 @@ class Monkey:
                 if not pid or pid.value[0] != self.process.pid:
                     continue
                 name = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
-                title = name.value.decode() if name else ""
-                # A sanitizer build says so after each title.
-                if title.startswith("KAVRO STATISTICS"):
-                    kind = "statistics"
-                elif title.startswith("KAVRO RESULTS"):
-                    kind = "information"
-                elif title.startswith("KAVRO"):
-                    kind = "message" if window.get_wm_transient_for() else "main"
-                else:
-                    kind = "other"
+                kind = kind_of_title(name.value.decode() if name else "")
+                if kind == "main" and window.get_wm_transient_for():
+                    kind = "message"
                 found[kind].append(window)
         except error.XError:
             pass  # a window went while it was read: the next look sees the rest
@@ -344,88 +192,15 @@ class Monkey:
                 return True
             time.sleep(0.01)
 
-    # --- the failures -----------------------------------------------------
+    def ping_target_gone(self, target, ids):
+        return target.id not in ids  # a window that went answers no ping
 
-    def note(self, what):
-        self.recent.append("%7.2f %s" % (time.monotonic() - self.began, what))
+    def window_id(self, window):
+        return window.id
 
-    def fail(self, kind, what):
-        self.failures[kind] += 1
-        print("FAILURE (%s, seed %d): %s" % (kind, self.seed, what))
-        print("  the last actions before it:")
-        for line in self.recent:
-            print("    " + line)
-        sys.stdout.flush()
-        if kind == "hang" and self.process is not None and shutil.which("gdb"):
-            self.print_stacks()
-        if kind in ("hang", "no paint") and self.process is not None:
-            self.process.kill()
-            self.process.wait()
-            self.process = None
-        self.recent.clear()
-
-    def print_stacks(self):
-        """Where the hung program's threads are, its main thread last."""
-        try:
-            stacks = subprocess.run(
-                ["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 25"],
-                capture_output=True, text=True, timeout=120).stdout
-        except subprocess.TimeoutExpired:
-            return
-        print("  where its threads were:")
-        for line in stacks.splitlines():
-            if line.startswith(("Thread ", "#")):
-                print("    " + line[:200])
-
-    def watch(self):
-        """Checks the program after an action: ended, hung, unpainted or doubled."""
-        if self.process is None:
-            return
-        if self.process.poll() is not None:
-            return self.ended()
-        now = time.monotonic()
-        self.thread_warning()
-        if os.path.exists(self.mark):
-            self.figures["tool starts"] += 1
-            os.remove(self.mark)
-        windows = self.windows()
-        managed = {window.id for shown in windows.values() for window in shown}
-        if managed:
-            self.windowless_since = None
-        elif self.windowless_since is None:
-            self.windowless_since = now
-        elif now - self.windowless_since > HANG_SECONDS:
-            return self.fail("hang", "no window for %d s, and the program has not ended" % HANG_SECONDS)
-        for number, (sent, target) in list(self.ping_sent.items()):
-            if now - sent <= HANG_SECONDS:
-                continue
-            if target.id not in managed:
-                del self.ping_sent[number]  # a window that went answers no ping
-                continue
-            return self.fail("hang", "no answer to the window manager's ping for %d s" % HANG_SECONDS)
-        for kind, shown in windows.items():
-            self.appeared[kind] += len({window.id for window in shown} - self.last_seen)
-        self.last_seen = {window.id for shown in windows.values() for window in shown}
-        for kind in KINDS:
-            if len(windows.get(kind, [])) > 1:
-                since = self.duplicate_since.setdefault(kind, now)
-                if now - since > 2 and not self.ping_sent:
-                    self.duplicate_since.pop(kind)
-                    return self.fail("second instance", "%d %s windows" % (len(windows[kind]), kind))
-            else:
-                self.duplicate_since.pop(kind, None)
-        for kind, shown in windows.items():
-            for window in shown:
-                try:
-                    if not self.shown(window) or self.painted(window):
-                        self.unpainted_since.pop(window.id, None)
-                        continue
-                except error.XError:
-                    continue
-                since = self.unpainted_since.setdefault(window.id, now)
-                if now - since > HANG_SECONDS:
-                    return self.fail("no paint", "the %s window shows one colour for %d s"
-                                     % (kind, HANG_SECONDS))
+    def close(self, window):
+        self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
+        self.display.sync()
 
     # --- the actions ------------------------------------------------------
 
@@ -496,68 +271,17 @@ class Monkey:
             # North-west gravity, x and y given, asked as a pager would.
             self.client_message(window, "_NET_MOVERESIZE_WINDOW", [0x2301, x, y, 0, 0])
         elif choice == "tool":
-            planted = os.path.join(self.tools, "hardinfo")
-            if os.path.exists(planted):
-                self.note("remove the System Information tool")
-                os.remove(planted)
-            else:
-                self.note("plant the System Information tool")
-                shutil.copy(self.tool, planted)
+            self.toggle_tool()
         self.display.sync()
         self.figures["actions"] += 1
 
-    def run(self, actions, minutes):
-        self.began = time.monotonic()
-        end = self.began + minutes * 60
-        while self.figures["actions"] < actions or time.monotonic() < end:
-            if self.process is None:
-                self.start_program()
-                continue
-            self.ping()
-            if not self.pump(ANSWER_SECONDS):
-                # Busy, as in a run: a few actions more, then its answer.
-                self.busy_actions += 1
-                if self.busy_actions > ACTIONS_WHILE_BUSY:
-                    self.pump(HANG_SECONDS + 1)
-                    if not self.ping_sent:
-                        self.figures["held runs"] += 1
-            else:
-                self.busy_actions = 0
-            self.watch()
-            if self.process is not None:
-                try:
-                    self.act()
-                except error.XError as failure:
-                    self.note("the action met a window that had gone (%s)" % type(failure).__name__)
-        self.stop_program()
-
 
 def main():
-    program, tool, work, seed, actions = sys.argv[1:6]
-    minutes = float(sys.argv[6]) if len(sys.argv) > 6 else 0
-    monkey = Monkey(program, tool, work, int(seed))
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    try:
-        monkey.run(int(actions), minutes)
-    finally:
-        if monkey.process is not None:
-            monkey.process.kill()
-    elapsed = time.monotonic() - monkey.began
-    figures = monkey.figures
-    print("seed %d: %d actions in %.0f s; %d program starts, %d START presses, %d runs that "
-          "held the program, %d System Information tool starts, %d kills by the window "
-          "manager after a close, %d refusals to end; windows that appeared: %s"
-          % (int(seed), figures["actions"], elapsed, figures["program starts"],
-             figures["START pressed"], figures["held runs"], figures["tool starts"],
-             figures["kills by the window manager"], figures["refusals to end"],
-             ", ".join("%d %s" % (monkey.appeared[kind], kind) for kind in KINDS)))
-    print("seed %d: %d crashes, %d hangs, %d unpainted windows, %d second windows, "
-          "%d thread warnings"
-          % (int(seed), *(monkey.failures[kind] for kind, _ in FAILURE_NAMES)))
-    for kind, name in FAILURE_NAMES:
-        verdict = "FAILED" if monkey.failures[kind] else "ok"
-        print("%s: no %s in %d actions (seed %d)" % (verdict, name, figures["actions"], int(seed)))
-    return 1 if monkey.failures else 0
+    return monkey_core.main(Monkey, [
+        ("held runs", "runs that held the program"),
+        ("tool starts", "System Information tool starts"),
+        ("kills by the window manager", "kills by the window manager after a close"),
+        ("refusals to end", "refusals to end")])
 
 
 if __name__ == "__main__":

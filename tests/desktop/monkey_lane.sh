@@ -16,10 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/lane_helpers.sh"
 begin_lane
 
-seed=${KAVRO_MONKEY_SEED:-$((RANDOM * 32768 + RANDOM))}
-actions=${KAVRO_MONKEY_ACTIONS:-1000}
-minutes=${KAVRO_MONKEY_MINUTES:-0}
-echo "the monkey's seed: $seed (KAVRO_MONKEY_SEED=$seed repeats its choices)"
+monkey_settings
 
 lane_work_folder monkey
 at_lane_exit stop_desktop

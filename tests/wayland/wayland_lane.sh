@@ -23,6 +23,7 @@ case "$compositor" in
 esac
 
 source "$source_dir/tools/lane_helpers.sh"
+source "$here/compositor.sh"
 # A session bus of its own, for the accessibility bus.
 on_own_session_bus "$0" "$@"
 begin_lane
@@ -37,14 +38,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$compositor_run"
 chmod 700 "$compositor_run"
 # sway refuses to run as root: where the lane is root, the compositor and
 # its XWayland run as nobody, who lets root's clients in.
-as_compositor=()
-if [ "$(id -u)" -eq 0 ]; then
-    # XWayland's sockets go where every X server's do; a system that has not
-    # made the folder at boot gets it as its own would be.
-    [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
-    chown nobody "$compositor_run"
-    as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
+compositor_user "$compositor_run"
 
 # Every process the lane starts, ended last first.
 at_lane_exit stop_lane_started
@@ -94,15 +88,13 @@ INI
         cat >"$work/sway.config" <<CONFIG
 output HEADLESS-1 resolution 1024x768 scale $scale bg "#204060" solid_color
 xwayland enable
-exec sh -c 'echo "\$WAYLAND_DISPLAY \$DISPLAY" >"$compositor_run/session.part" && mv "$compositor_run/session.part" "$compositor_run/session"'
 CONFIG
-        "${as_compositor[@]}" env XDG_RUNTIME_DIR="$compositor_run" HOME="$work" \
-            WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-            sway --config "$work/sway.config" >"$work/compositor.log" 2>&1 &
-        lane_started $!
+        start_headless_sway "$compositor_run" "$work/sway.config" "$work/compositor.log"
+        lane_started "$SWAY_PID"
         require "sway starts, and names its Wayland socket and XWayland display" \
             test -s "$compositor_run/session"
-        read -r socket x_display <"$compositor_run/session"
+        sway_session "$compositor_run"
+        socket=${WAYLAND_DISPLAY##*/} x_display=$SWAY_X_DISPLAY
         screenshot() { timeout 20 grim "$1"; }
         ;;
 esac
@@ -286,8 +278,7 @@ if [ "$compositor" = sway ]; then
     # The dialog closed by the compositor while its message is up: the
     # message blocks it and is answered first; then the close works.
     close_dialog() {
-        "${as_compositor[@]}" env SWAYSOCK="$(ls "$compositor_run"/sway-ipc.*.sock)" \
-            swaymsg '[title="^KAVRO RESULTS$"] kill' >/dev/null
+        "${as_compositor[@]}" env SWAYSOCK="$SWAYSOCK" swaymsg '[title="^KAVRO RESULTS$"] kill' >/dev/null
     }
     close_received() { grep -q 'xdg_toplevel[@#][0-9]*\.close()' "$work/sysinfo.err"; }
     close_dialog
