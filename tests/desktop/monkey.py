@@ -172,25 +172,16 @@ class Monkey(monkey_core.Monkey):
         except error.XError:
             del self.ping_sent[self.ping_number]
 
-    def pump(self, seconds):
-        """Reads the display's events for up to SECONDS, or until every ping
-        is answered; True when every ping is answered."""
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.display.pending_events():
-                answer = self.display.next_event()
-                if (answer.type == X.ClientMessage and answer.window == self.root
-                        and answer.data[1][0] == self.atom("_NET_WM_PING")
-                        and answer.data[1][3] == 0x4B41):
-                    # The program answers in order: this answers every ping before it.
-                    for number in [n for n in self.ping_sent if n <= answer.data[1][4]]:
-                        del self.ping_sent[number]
-            if not self.ping_sent or time.monotonic() >= deadline:
-                return not self.ping_sent
-            if self.process is None or self.process.poll() is not None:
-                self.ping_sent.clear()  # no one left to answer
-                return True
-            time.sleep(0.01)
+    def read_answers(self):
+        """Reads the display's events that are in: the pings' answers."""
+        while self.display.pending_events():
+            answer = self.display.next_event()
+            if (answer.type == X.ClientMessage and answer.window == self.root
+                    and answer.data[1][0] == self.atom("_NET_WM_PING")
+                    and answer.data[1][3] == 0x4B41):
+                # The program answers in order: this answers every ping before it.
+                for number in [n for n in self.ping_sent if n <= answer.data[1][4]]:
+                    del self.ping_sent[number]
 
     def ping_target_gone(self, target, ids):
         return target.id not in ids  # a window that went answers no ping

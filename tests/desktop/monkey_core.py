@@ -29,8 +29,9 @@ A desktop's monkey derives from Monkey and gives what only its display can:
   shown(window)       whether it is on the screen now
   painted(window)     whether its visible part shows more than one colour
   close(window)       the window manager's close
-  ping() / pump(s)    asks the program for an answer, and reads the answers
-                      for up to s seconds (True when all are in)
+  ping()              asks the program for an answer (self.ping_sent holds
+                      what is unanswered)
+  read_answers()      reads the answers that are in
   act()               one action chosen by self.random
 and may give program_environment(), end_asked_for(status), first_look(main)
 (a new main window's look before any action), KNOWN_FAULTS and
@@ -276,6 +277,19 @@ class Monkey:
         for line in stacks.splitlines():
             if line.startswith(("Thread ", "#")):
                 print("    " + line[:200])
+
+    def pump(self, seconds):
+        """Reads the answers for up to SECONDS, or until every ping is
+        answered; True when every ping is answered."""
+        deadline = time.monotonic() + seconds
+        while True:
+            self.read_answers()
+            if not self.ping_sent or time.monotonic() >= deadline:
+                return not self.ping_sent
+            if self.process is None or self.process.poll() is not None:
+                self.ping_sent.clear()  # no one left to answer
+                return True
+            time.sleep(0.01)
 
     def ping_target_gone(self, target, ids):
         """Whether what a ping asked has gone, and so answers no ping."""

@@ -293,19 +293,10 @@ class Monkey(monkey_core.Monkey):
     def ping_target_gone(self, target, ids):
         return target != self.bus_name  # a program that went answers no ping
 
-    def pump(self, seconds):
-        """Reads the answers for up to SECONDS, or until every ping is
-        answered; True when every ping is answered."""
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.context.pending():
-                self.context.iteration(False)
-            if not self.ping_sent or time.monotonic() >= deadline:
-                return not self.ping_sent
-            if self.process is None or self.process.poll() is not None:
-                self.ping_sent.clear()  # no one left to answer
-                return True
-            time.sleep(0.01)
+    def read_answers(self):
+        """Runs what the accessibility bus has delivered: the calls' answers."""
+        while self.context.pending():
+            self.context.iteration(False)
 
     # --- the actions ------------------------------------------------------
 
