@@ -26,7 +26,7 @@ from Xlib.ext import xtest
 from Xlib.protocol import event
 
 import monkey_core
-from monkey_core import HANG_SECONDS, KINDS, kind_of_title
+from monkey_core import HANG_SECONDS, kind_of_title
 
 # The program's windows and where their buttons are, as fractions of the
 # window (the same at every scale): START, INFO and System Info.
@@ -219,11 +219,8 @@ class Monkey(monkey_core.Monkey):
 
     def act(self):
         """One action, chosen by the seed among those the windows allow."""
-        windows = self.windows()
-        every = [(kind, window) for kind in KINDS + ("other",) for window in windows.get(kind, [])]
+        windows, every = self.windows_to_act_on()
         if not every:
-            if not self.recent or not self.recent[-1].endswith("no window to act on"):
-                self.note("no window to act on")
             return
         kind, window = self.random.choice(every)
         choice = self.random.choices(

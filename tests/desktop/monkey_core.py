@@ -348,6 +348,15 @@ class Monkey:
 
     # --- the actions ------------------------------------------------------
 
+    def windows_to_act_on(self):
+        """The program's windows by kind, and every one of them as (kind,
+        window); that there is none is noted once."""
+        windows = self.windows()
+        every = [(kind, window) for kind in KINDS + ("other",) for window in windows.get(kind, [])]
+        if not every and not (self.recent and self.recent[-1].endswith("no window to act on")):
+            self.note("no window to act on")
+        return windows, every
+
     def toggle_tool(self, name="hardinfo"):
         """Plants the System Information tool's stand-in as NAME, or takes it
         away."""

@@ -40,7 +40,7 @@ import pyatspi  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 import monkey_core  # noqa: E402
-from monkey_core import KINDS, kind_of_title  # noqa: E402
+from monkey_core import kind_of_title  # noqa: E402
 
 # The main window's client area, in the layout's pixels at every scale.
 MAIN_SIZE = (312, 228)
@@ -361,11 +361,8 @@ class Monkey(monkey_core.Monkey):
 
     def act(self):
         """One action, chosen by the seed among those the windows allow."""
-        windows = self.windows()
-        every = [(kind, window) for kind in KINDS + ("other",) for window in windows.get(kind, [])]
+        windows, every = self.windows_to_act_on()
         if not every:
-            if not self.recent or not self.recent[-1].endswith("no window to act on"):
-                self.note("no window to act on")
             return
         if windows.get("main") and ("main", "START") not in self.buttons and not self.busy_actions:
             # The main window's buttons, while START still reads START.
