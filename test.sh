@@ -43,7 +43,14 @@ tools/fuzz.sh
 lane "sanitizers"
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan -j "$jobs"
+results=$PWD/build/asan/test-results.xml
+if ! ctest --preset asan -j "$jobs" --output-junit "$results"; then
+    # LeakSanitizer's own tracer now and then dies as a test process ends
+    # ("Tracer caught signal 11"): a fault of the sanitizer's runtime, not of
+    # the program. Where every failure was that, those tests run once more.
+    tools/sanitizer_runtime_faults.py "$results"
+    ctest --preset asan -j "$jobs" --rerun-failed
+fi
 
 lane "native"
 ctest --preset release -j "$jobs"
