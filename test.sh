@@ -45,11 +45,15 @@ cmake --preset asan
 cmake --build --preset asan
 results=$PWD/build/asan/test-results.xml
 if ! ctest --preset asan -j "$jobs" --output-junit "$results"; then
-    # LeakSanitizer's own tracer now and then dies as a test process ends
-    # ("Tracer caught signal 11"): a fault of the sanitizer's runtime, not of
-    # the program. Where every failure was that, those tests run once more.
+    # LeakSanitizer's own tracer dies as a test process ends where it cannot
+    # read an entry of a plugin's dynamic thread-local storage ("Tracer caught
+    # signal 11"; which plugins Qt loads depends on what the machine has): a
+    # fault of the sanitizer's runtime, not of the program. Where every
+    # failure was that, those tests run once more with the leak check
+    # leaving thread-local storage unread.
     tools/sanitizer_runtime_faults.py "$results"
-    ctest --preset asan -j "$jobs" --rerun-failed
+    LSAN_OPTIONS=use_tls=0:suppressions=$PWD/tests/support/thread_local_storage.supp \
+        ctest --preset asan -j "$jobs" --rerun-failed
 fi
 
 lane "native"

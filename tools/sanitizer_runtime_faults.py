@@ -3,10 +3,11 @@
 LeakSanitizer's own tracer died as the test process ended.
 
 LeakSanitizer stops every thread under ptrace to look for leaks at the end;
-now and then its tracer dies there ("Tracer caught signal 11",
-"LeakSanitizer has encountered a fatal error"), a fault of the sanitizer's
-runtime that says nothing of the program. A test that failed so is worth
-running again; any other failure is the test's own.
+its tracer dies there ("Tracer caught signal 11", "LeakSanitizer has
+encountered a fatal error") where it cannot read an entry of a plugin's
+dynamic thread-local storage, a fault of the sanitizer's runtime that says
+nothing of the program. A test that failed so is worth running again with
+that storage left unread; any other failure is the test's own.
 
     sanitizer_runtime_faults.py RESULTS.xml   (CTest's --output-junit)
 
