@@ -11,7 +11,10 @@ CurrentRowReader::CurrentRowReader(QListWidget& list) : QObject(&list), list_(li
     list.installEventFilter(this);
 }
 
-bool CurrentRowReader::eventFilter(QObject*, QEvent* event) {
+bool CurrentRowReader::eventFilter(QObject* watched, QEvent* event) {
+    // A list on its way out is a list no more: its last part, QWidget's,
+    // gives the focus up and tells of it. There is nothing left to read.
+    if (qobject_cast<QListWidget*>(watched) == nullptr) return false;
     if (event->type() == QEvent::FocusIn) {
         list_.setCurrentRow(row_, QItemSelectionModel::NoUpdate);
         // After Qt has told of the list's own focus.

@@ -14,7 +14,7 @@ class CurrentRowReader : public QObject {
     explicit CurrentRowReader(QListWidget& list);
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void PutAside();
