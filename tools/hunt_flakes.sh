@@ -11,6 +11,10 @@
 #   KAVRO_FLAKE_TESTS      the folder of the release build's test lists
 #                          (build/release): a copy of them lets two hunts run
 #                          at once
+#   KAVRO_FLAKE_FIRST_CORE the core that the confined configurations start at
+#                          (0): hunts on cores of their own run at once
+#                          (the Windows lane's Wine prefixes are the build's
+#                          own: one hunt with that lane at a time)
 # Needs the release build (cmake --build --preset release) and, for the
 # Windows lane, the Windows build (cmake --build --preset windows).
 set -euo pipefail
@@ -19,6 +23,7 @@ rounds=${1:-20}
 lanes=${KAVRO_FLAKE_LANES:-desktop wayland accessibility windows}
 settings=${KAVRO_FLAKE_SETTINGS:-all one two loaded}
 tests=${KAVRO_FLAKE_TESTS:-build/release}
+first_core=${KAVRO_FLAKE_FIRST_CORE:-0}
 source tools/lane_helpers.sh
 log=$(mktemp -d "${TMPDIR:-/tmp}/kavro-flakes.XXXXXX")
 any_failed=
@@ -29,16 +34,18 @@ run_lane() {
     local lane=$1
     shift
     case "$lane" in
-        # The many starts and the display's loss repeat themselves already.
+        # The many starts and the display's loss repeat themselves already,
+        # and the monkeys choose anew in every run: a round is the lanes
+        # whose checks are the same each time.
         desktop)
             "$@" ctest --test-dir "$tests" -L desktop -LE 'wayland|accessibility' \
-                -E 'many_starts|display_loss' --output-on-failure
+                -E 'many_starts|display_loss|monkey' --output-on-failure
             ;;
-        wayland) "$@" ctest --test-dir "$tests" -L wayland --output-on-failure ;;
+        wayland) "$@" ctest --test-dir "$tests" -L wayland -E monkey --output-on-failure ;;
         accessibility) "$@" ctest --test-dir "$tests" -L accessibility --output-on-failure ;;
         windows)
             "$@" xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_window_manager.sh \
-                ctest --preset windows --output-on-failure
+                ctest --preset windows -E monkey --output-on-failure
             ;;
     esac >"$log/run" 2>&1
 }
@@ -56,8 +63,8 @@ for setting in $settings; do
     prefix=()
     case "$setting" in
         all) description="every core ($(nproc))" ;;
-        one) description="one core"; prefix=(taskset -c 0) ;;
-        two) description="two cores"; prefix=(taskset -c 0,1) ;;
+        one) description="one core"; prefix=(taskset -c "$first_core") ;;
+        two) description="two cores"; prefix=(taskset -c "$first_core,$((first_core + 1))") ;;
         loaded) description="every core, under load"; start_load ;;
         *) echo "no configuration '$setting'" >&2; exit 2 ;;
     esac

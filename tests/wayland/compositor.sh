@@ -2,6 +2,10 @@
 # Sourced, after tools/lane_helpers.sh, by the lanes that drive the real
 # program on a headless Wayland compositor (tests/wayland/*_lane.sh):
 #
+#   wayland_lane_folders NAME        the lane's work folder (lane_work_folder NAME),
+#                                    a home of its own in it, and the compositor's
+#                                    runtime folder in compositor_run, made over
+#                                    to the compositor's user (compositor_user)
 #   compositor_user FOLDER           sets as_compositor, the command prefix that
 #                                    runs a Wayland compositor: as nobody where
 #                                    the lane is root (sway refuses root), FOLDER
@@ -14,6 +18,22 @@
 #                                    FOLDER/session, and sway_session reads it
 #   sway_session FOLDER              exports WAYLAND_DISPLAY and SWAYSOCK, and
 #                                    sets SWAY_X_DISPLAY (empty without XWayland)
+
+# --- the lane's folders -----------------------------------------------------------
+
+wayland_lane_folders() {
+    lane_work_folder "$1"
+    # The compositor's user (nobody, where the lane is root) passes through
+    # the work folder to its runtime folder.
+    chmod 755 "$work"
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+    # The compositor's runtime folder, with its socket; the clients name the
+    # socket by its full path.
+    compositor_run=$work/compositor-run
+    mkdir -p "$XDG_CONFIG_HOME" "$compositor_run"
+    chmod 700 "$compositor_run"
+    compositor_user "$compositor_run"
+}
 
 # --- a headless sway ------------------------------------------------------------
 

@@ -21,14 +21,8 @@ on_own_session_bus "$0" "$@"
 begin_lane
 monkey_settings
 
-lane_work_folder wayland-monkey
-chmod 755 "$work"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-compositor_run=$work/compositor-run
-mkdir -p "$XDG_CONFIG_HOME" "$compositor_run"
-chmod 700 "$compositor_run"
+wayland_lane_folders wayland-monkey
 unset DISPLAY
-compositor_user "$compositor_run"
 
 # Alt+F4 closes the focused window, as the X11 window managers do.
 cat >"$work/sway.config" <<'CONFIG'

@@ -28,17 +28,9 @@ source "$here/compositor.sh"
 on_own_session_bus "$0" "$@"
 begin_lane
 
-lane_work_folder wayland-lane
-chmod 755 "$work"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-# The compositor's runtime folder, with its socket; the clients name the
-# socket by its full path.
-compositor_run=$work/compositor-run
-mkdir -p "$XDG_CONFIG_HOME" "$compositor_run"
-chmod 700 "$compositor_run"
 # sway refuses to run as root: where the lane is root, the compositor and
 # its XWayland run as nobody, who lets root's clients in.
-compositor_user "$compositor_run"
+wayland_lane_folders wayland-lane
 
 # Every process the lane starts, ended last first.
 at_lane_exit stop_lane_started
