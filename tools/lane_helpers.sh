@@ -35,7 +35,8 @@
 #   start_openbox                    openbox, its pid in WINDOW_MANAGER_PID, once it manages
 #   start_desktop MANAGER [SIZE]     a virtual display managed by openbox, xfwm4
 #                                    (with the tint2 panel) or kwin; every part
-#                                    in a process group of its own
+#                                    in a process group of its own; KWin's home
+#                                    in the lane's work folder
 #   stop_desktop                     ends the desktop's groups and its display
 #
 #   window TITLE                     the id of a shown X11 window of that title
@@ -237,7 +238,7 @@ desktop_pids=()
 panel_ready() { xdotool search --class tint2 >/dev/null; }
 
 start_desktop() {
-    local manager=$1 size=${2:-1024x768x24} home=${TMPDIR:-/tmp}/kavro-lane-kwin-home
+    local manager=$1 size=${2:-1024x768x24} home=${work:?start_desktop: no lane work folder}/kwin-home
     start_virtual_display "$size" || return 1
     case "$manager" in
         openbox)

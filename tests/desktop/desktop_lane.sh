@@ -12,7 +12,8 @@ desktop_entry=$2
 window_manager=$3
 source "$(dirname "$0")/../../tools/lane_helpers.sh"
 begin_lane
-log=${TMPDIR:-/tmp}/kavro-desktop-lane-$window_manager.log
+lane_work_folder "desktop-lane-$window_manager"
+log=$work/kavro.log
 : >"$log"
 
 kavro=

@@ -17,19 +17,22 @@ begin_lane
 lane_work_folder display-environment
 
 # Garbage where an X server's socket would be, under a display number no
-# server holds.
+# server holds. The number is claimed as X servers claim theirs, by making
+# its lock file (which fails where the file exists): no server, and no
+# other lane at the same time, takes it.
 x_sockets=/tmp/.X11-unix
 mkdir -p "$x_sockets"
 garbage_number=
 for number in $(seq 200 299); do
-    if [ ! -e "$x_sockets/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
+    [ ! -e "$x_sockets/X$number" ] || continue
+    if (set -o noclobber && printf '%10d\n' "$$" >"/tmp/.X$number-lock") 2>/dev/null; then
         garbage_number=$number
         break
     fi
 done
 [ -n "$garbage_number" ] || { echo "no free display number" >&2; exit 1; }
 garbage_x=$x_sockets/X$garbage_number
-at_lane_exit 'rm -f "$garbage_x"'
+at_lane_exit 'rm -f "$garbage_x" "/tmp/.X$garbage_number-lock"'
 
 servers=()
 stop_garbage() {
