@@ -75,6 +75,9 @@ void frmAbout::CreateControls() {
 }
 
 void frmAbout::ConnectSignals() {
+    focusReturnDeadline_.setSingleShot(true);
+    focusReturnDeadline_.setInterval(500);
+    connect(&focusReturnDeadline_, &QTimer::timeout, this, &frmAbout::TakeFocusBack);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 }
@@ -150,12 +153,11 @@ void frmAbout::ReturnFocusAfterMessage() {
             if (window != nullptr && (!message_ || window != message_->windowHandle()))
                 TakeFocusBack();
         });
-    QTimer::singleShot(500, this, [this] {
-        if (focusReturn_) TakeFocusBack();
-    });
+    focusReturnDeadline_.start();
 }
 
 void frmAbout::TakeFocusBack() {
+    focusReturnDeadline_.stop();
     disconnect(focusReturn_);
     focusReturn_ = {};
     raise();

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -69,4 +70,7 @@ class frmAbout : public QDialog {
     QPushButton* cmdSysInfo = nullptr;
     QPointer<QMessageBox> message_;
     QMetaObject::Connection focusReturn_;
+    // How long the window manager's choice is awaited after a message; one
+    // timer, so that a message's wait never ends the next one's.
+    QTimer focusReturnDeadline_;
 };

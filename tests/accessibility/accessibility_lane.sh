@@ -80,6 +80,11 @@ PATH=$work/bin:$PATH script --quiet --flush --command \
     >/dev/null 2>&1 </dev/null &
 lane_started $!
 require "orca starts, and says so" grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log"
+# orca says so before it listens for the desktop's events: a window that
+# came between the two would have its first focus unsaid. Its log's last
+# line before its event loop (orca 43 and orca 48 word it differently).
+require "orca listens for the desktop's events" \
+    grep -qE 'ORCA: Starting (registry|Atspi main event loop)' "$orca_log"
 progress "orca is up"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/kavro.log" 2>&1 &
