@@ -8,13 +8,8 @@
 #                          windows (all by default)
 #   KAVRO_FLAKE_SETTINGS   which configurations: any of all one two loaded
 #                          (all by default)
-#   KAVRO_FLAKE_TESTS      the folder of the release build's test lists
-#                          (build/release): a copy of them lets two hunts run
-#                          at once
 #   KAVRO_FLAKE_FIRST_CORE the core that the confined configurations start at
 #                          (0): hunts on cores of their own run at once
-#                          (the Windows lane's Wine prefixes are the build's
-#                          own: one hunt with that lane at a time)
 # Needs the release build (cmake --build --preset release) and, for the
 # Windows lane, the Windows build (cmake --build --preset windows).
 set -euo pipefail
@@ -22,12 +17,29 @@ cd "$(dirname "$0")/.."
 rounds=${1:-20}
 lanes=${KAVRO_FLAKE_LANES:-desktop wayland accessibility windows}
 settings=${KAVRO_FLAKE_SETTINGS:-all one two loaded}
-tests=${KAVRO_FLAKE_TESTS:-build/release}
 first_core=${KAVRO_FLAKE_FIRST_CORE:-0}
 source tools/lane_helpers.sh
 log=$(mktemp -d "${TMPDIR:-/tmp}/kavro-flakes.XXXXXX")
 any_failed=
 at_lane_exit 'if [ -n "$any_failed" ]; then echo "the failed runs'"'"' output: $log"; else rm -rf "$log"; fi'
+
+# Each hunt runs the tests from copies of its own: the release build's test
+# lists (CTest writes its records beside them), and the Windows build without
+# its Wine prefixes (its tests make the prefixes and the packages in the
+# build), its test lists and packaging set to name the copy. Hunts started
+# at once keep apart.
+tests=$log/builds/release
+windows_tests=$log/builds/windows
+at_lane_exit 'rm -rf "$log/builds"'
+mkdir -p "$tests" "$windows_tests"
+(cd build/release && find . -name CTestTestfile.cmake -exec cp --parents {} "$tests/" \;)
+if [[ " $lanes " == *" windows "* ]]; then
+    windows_build=$(realpath build/windows)
+    tar -C "$windows_build" --exclude=./wine-prefix --exclude=./wine-prefix-192dpi \
+        --exclude=./Testing -cf - . | tar -C "$windows_tests" -xf -
+    find "$windows_tests" \( -name CTestTestfile.cmake -o -name 'CPack*Config.cmake' \
+        -o -name cmake_install.cmake \) -exec sed -i "s|$windows_build|$windows_tests|g" {} +
+fi
 
 # One lane's run: its output in $log/run, its status returned.
 run_lane() {
@@ -43,9 +55,12 @@ run_lane() {
             ;;
         wayland) "$@" ctest --test-dir "$tests" -L wayland -E monkey --output-on-failure ;;
         accessibility) "$@" ctest --test-dir "$tests" -L accessibility --output-on-failure ;;
+        # With the windows test preset's settings, the prefix the copy's.
         windows)
             "$@" xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_window_manager.sh \
-                ctest --preset windows -E monkey --output-on-failure
+                env WINEPREFIX="$windows_tests/wine-prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 \
+                QT_QPA_PLATFORM=offscreen ctest --test-dir "$windows_tests" --timeout 300 \
+                -E monkey --output-on-failure
             ;;
     esac >"$log/run" 2>&1
 }
