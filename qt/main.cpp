@@ -10,6 +10,7 @@
 #include "qt/graphical_session.h"
 #include "qt/look.h"
 #include "qt/platform_plugins.h"
+#include "qt/reader_arrival.h"
 #include "qt/title_bar.h"
 #include "qt/warm_up.h"
 #include "qt/window_placement.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVRO_APP_ID));
     kavro::DeclineSessionRestore(app);
     kavro::KeepWindowsOnScreens(app);
+    kavro::TellArrivingReadersTheFocus();
     kavro::ApplyProgramLook();
     warmUp.ListFaces();
     kavro::DrawTitleBars(
