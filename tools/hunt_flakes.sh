@@ -37,8 +37,11 @@ if [[ " $lanes " == *" windows "* ]]; then
     windows_build=$(realpath build/windows)
     tar -C "$windows_build" --exclude=./wine-prefix --exclude=./wine-prefix-192dpi \
         --exclude=./Testing -cf - . | tar -C "$windows_tests" -xf -
+    # CTest takes the build folder from DartConfiguration.tcl where there is
+    # one: the copy's must name the copy, or the build's own tests run.
     find "$windows_tests" \( -name CTestTestfile.cmake -o -name 'CPack*Config.cmake' \
-        -o -name cmake_install.cmake \) -exec sed -i "s|$windows_build|$windows_tests|g" {} +
+        -o -name cmake_install.cmake -o -name DartConfiguration.tcl \) \
+        -exec sed -i "s|$windows_build|$windows_tests|g" {} +
 fi
 
 # One lane's run: its output in $log/run, its status returned.
