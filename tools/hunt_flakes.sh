@@ -30,7 +30,18 @@ at_lane_exit 'if [ -n "$any_failed" ]; then echo "the failed runs'"'"' output: $
 # at once keep apart.
 tests=$log/builds/release
 windows_tests=$log/builds/windows
-at_lane_exit 'rm -rf "$log/builds"'
+# A prefix's Wine server writes the prefix out as it ends, after the last
+# program: the copy goes once each has ended.
+end_wine_servers() {
+    local wine prefix
+    wine=$(sed -n 's/^WINE64:FILEPATH=//p' "$windows_tests/CMakeCache.txt" 2>/dev/null) || true
+    [ -n "$wine" ] || return 0
+    for prefix in "$windows_tests"/wine-prefix*; do
+        [ -d "$prefix" ] && WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+        [ -d "$prefix" ] && WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -w 2>/dev/null || true
+    done
+}
+at_lane_exit 'end_wine_servers; rm -rf "$log/builds"'
 mkdir -p "$tests" "$windows_tests"
 (cd build/release && find . -name CTestTestfile.cmake -exec cp --parents {} "$tests/" \;)
 if [[ " $lanes " == *" windows "* ]]; then
